@@ -1,0 +1,93 @@
+#include "numerics/noncentral_t.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/log_gamma.hpp"
+#include "numerics/machine_constants.hpp"
+#include "numerics/normal_tails.hpp"
+
+namespace vantorix::numerics {
+namespace {
+
+/// I_x(p, q) for an `x` at or below the mean; `cx` is 1 - x.
+double soper_reduction(double x, double cx, double p, double q, double beta) {
+  constexpr double acu = 1e-15;
+  // The first terms come from integrating by parts, which raises p and lowers q; the rest raise p alone.
+  const double by_parts = std::trunc(q + cx * (p + q));
+  const double odds = x / cx;
+  const auto growth = [&](double i) {
+    if (i <= by_parts) return (q - i) * odds;
+    return (i == by_parts + 1 ? q - i : p + q + (i - by_parts - 2)) * x;
+  };
+  double term = 1;
+  double sum = 1;
+  for (long long i = 1; std::abs(term) > acu * std::min(1.0, std::abs(sum)) && std::isfinite(sum); ++i) {
+    term *= growth(i) / (p + i);
+    sum += term;
+  }
+  return sum * std::exp(p * std::log(x) + (q - 1) * std::log(cx) - beta) / p;
+}
+
+/// P(0 < T <= t) at x = t² / (t² + df): beta ratios of odd and of even order under Poisson weights.
+CheckedProbability twin_series(double x, double df, double del) {
+  // Single precision on purpose: √(2/π) and ln √π.
+  constexpr float r2pi = 0.7978846f;
+  constexpr float alnrpi = 0.5723649f;
+  constexpr double errmax = 1e-9;
+  constexpr int itrmax = 10000;
+
+  const double lambda = del * del;
+  double p = 0.5 * std::exp(-0.5 * lambda);
+  // Every later weight is a multiple of this one, and would share its loss of digits.
+  if (p < uflow) return {0, 1};
+  double q = r2pi * p * del;
+  double s = 0.5 - p;
+  double a = 0.5;
+  const double b = 0.5 * df;
+  const double rxb = std::pow(1 - x, b);
+  const double albeta = alnrpi + alngam(b).value - alngam(a + b).value;
+  double xodd = betain(x, a, b, albeta).value;
+  double godd = 2 * rxb * std::sqrt(x) * std::exp(-albeta);
+  double xeven = 1 - rxb;
+  double geven = b * x * rxb;
+  double sum = p * xodd + q * xeven;
+  for (int en = 1; en < itrmax; ++en) {
+    a += 1;
+    xodd -= godd;
+    xeven -= geven;
+    godd *= x * (a + b - 1) / a;
+    geven *= x * (a + b - 0.5) / (a + 0.5);
+    p *= lambda / (2 * en);
+    q *= lambda / (2 * en + 1);
+    s -= p;
+    sum += q * xeven + p * xodd;
+    const double errbd = 2 * s * (xodd - godd);
+    if (errbd <= errmax) return {sum, 0};
+  }
+  return {sum, 1};
+}
+
+}  // namespace
+
+CheckedProbability tnc(double t, double df, double delta) {
+  if (df <= 0) return {0, 2};
+  if (std::isnan(t) || std::isnan(delta) || !std::isfinite(df)) return {not_a_number, 1};
+  const bool negdel = t < 0;
+  const double del = negdel ? -delta : delta;
+  const double x = std::isinf(t * t) ? 1 : t * t / (t * t + df);
+  const CheckedProbability series = x > 0 ? twin_series(x, df, del) : CheckedProbability{0, 0};
+  if (series.ifault != 0) return series;
+  const double sum = series.value + alnorm(del, true);
+  return {negdel ? 1 - sum : sum, 0};
+}
+
+CheckedProbability betain(double x, double p, double q, double beta) {
+  if (!(p > 0 && q > 0 && std::isfinite(p + q))) return {x, 1};
+  if (!(x >= 0 && x <= 1)) return {x, 2};
+  if (x == 0 || x == 1) return {x, 0};
+  if (p < (p + q) * x) return {1 - soper_reduction(1 - x, x, q, p, beta), 0};
+  return {soper_reduction(x, 1 - x, p, q, beta), 0};
+}
+
+}  // namespace vantorix::numerics
