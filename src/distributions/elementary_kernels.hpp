@@ -15,6 +15,9 @@ namespace vantorix::distributions {
 /// exp(x) - 1.
 [[nodiscard]] double rexp(double x);
 
+/// exp(x) - 1: another name for `rexp`.
+[[nodiscard]] inline double dexpm1(double x) { return rexp(x); }
+
 /// ln(1 + a), for a > -1.
 [[nodiscard]] double alnrel(double a);
 

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "distributions/messages.hpp"
-#include "runtime/failure.hpp"
 
 namespace vantorix::distributions {
 
 SearchState StepSearch::dstinv(const StepSettings& settings, double start) {
   if (!(settings.small <= start && start <= settings.big)) {
-    report_error("DINVR", "The values SMALL, X, BIG are not monotone.");
-    throw runtime::FatalStop{};
+    stop_with_error("DINVR", "The values SMALL, X, BIG are not monotone.");
   }
   settings_ = settings;
   xsave_ = start;
