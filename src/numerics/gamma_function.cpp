@@ -17,16 +17,17 @@ namespace {
 
 using std::numbers::pi;
 
-void report_poles(double x, std::string_view half_precision_message) {
-  if (x == 0) xerror("DGAMMA  X IS 0", 4, ErrorLevel::fatal);
-  if (x == std::trunc(x)) xerror("DGAMMA  X IS A NEGATIVE INTEGER", 4, ErrorLevel::fatal);
-  if (is_near_negative_integer(x)) xerror(half_precision_message, 1, ErrorLevel::recoverable);
-}
+void report_negative_integer() { xerror("DGAMMA  X IS A NEGATIVE INTEGER", 4, ErrorLevel::fatal); }
 
 /// Γ(x) for |x| <= 10.
 double gamma_by_recurrence(double x) {
   static const auto gamcs = needed_terms(tables::gamcs, 0.1 * d1mach(3));
-  if (x <= 0) report_poles(x, "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER");
+  if (x == 0) xerror("DGAMMA  X IS 0", 4, ErrorLevel::fatal);
+  if (x < 0 && x == std::trunc(x)) report_negative_integer();
+  if (is_near_negative_integer(x)) {
+    xerror("DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER", 1,
+           ErrorLevel::recoverable);
+  }
   const auto n = static_cast<int>(std::floor(x));
   const double y = x - n;
   double gamma = 0.9375 + dcsevl(2 * y - 1, gamcs);
@@ -60,7 +61,10 @@ double dgamma(double x) {
   }
   const double gamma = std::exp((y - 0.5) * std::log(y) - y + sq2pil + d9lgmc(y));
   if (x > 0) return gamma;
-  report_poles(x, "DGAMMA  ANSWER LT HALF PRECISION, X TOO NEAR NEGATIVE INTEGER");
+  if (is_near_negative_integer(x)) {
+    xerror("DGAMMA  ANSWER LT HALF PRECISION, X TOO NEAR NEGATIVE INTEGER", 1, ErrorLevel::recoverable);
+  }
+  if (x == std::trunc(x)) report_negative_integer();
   return -pi / (y * std::sin(pi * y) * gamma);
 }
 
