@@ -3,7 +3,7 @@
 
 namespace vantorix::numerics {
 
-/// The area above `x` if `upper`, else below it, by Hill's continued fractions (AS 66), within about 1e-11.
+/// The area above `x` if `upper`, else below it, by Hill's continued fractions (AS 66), within 2e-8.
 /// An area is 0 beyond 18.66 standard deviations, and its complement is 1 beyond 7.
 [[nodiscard]] double alnorm(double x, bool upper);
 
