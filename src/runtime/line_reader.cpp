@@ -25,7 +25,6 @@ std::optional<std::string> LineReader::next() {
     throw RunError("cannot read " + name_ + ": " + reason);
   }
   if (stream_.eof() && line.empty()) return std::nullopt;
-  ++line_number_;
   return line;
 }
 

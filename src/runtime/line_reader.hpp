@@ -7,7 +7,7 @@
 
 namespace vantorix::runtime {
 
-/// Reads the lines of a stream, which must outlive it, and knows where it is for messages.
+/// Reads the lines of a stream, which must outlive it.
 class LineReader {
  public:
   /// `name` is what a message calls the stream.
@@ -21,13 +21,9 @@ class LineReader {
 
   [[nodiscard]] const std::string& name() const { return name_; }
 
-  /// The number of the line last read, from 1.
-  [[nodiscard]] long long line_number() const { return line_number_; }
-
  private:
   std::istream& stream_;
   std::string name_;
-  long long line_number_ = 0;
   bool after_carriage_return_ = false;  ///< Looking ahead for the LF instead would block at a terminal.
 };
 

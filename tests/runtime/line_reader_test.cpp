@@ -14,7 +14,6 @@ TEST(LineReader, EveryKindOfLineEndReadsAlike) {
     test::Lines lines;
     while (const auto line = reader.next()) lines.push_back(*line);
     EXPECT_EQ(lines, (test::Lines{"a", "", "b"}));
-    EXPECT_EQ(reader.line_number(), 3);
     EXPECT_THROW(reader.require_next(), RunError);
   }
 }
