@@ -1,0 +1,107 @@
+#include "estimation/emafit/emafit.hpp"
+
+#include <array>
+
+#include "estimation/emafit/at_site_mse.hpp"
+#include "estimation/emafit/confidence_limits.hpp"
+#include "estimation/emafit/iteration.hpp"
+#include "estimation/emafit/record_checks.hpp"
+#include "estimation/probfun/pearson3.hpp"
+#include "runtime/console.hpp"
+
+namespace vantorix::estimation {
+namespace {
+
+/// The standard probabilities, single precision on purpose.
+constexpr std::array<double, 15> pqd{0.005f, 0.01f, 0.05f, 0.1f,  0.2f,  0.3333f, 0.5f,  0.5708f,
+                                     0.8f,   0.9f,  0.96f, 0.98f, 0.99f, 0.995f,  0.998f};
+
+/// The row of the mean annual flood, 0.5708, from which the limits are made monotone.
+constexpr std::size_t anchor_row = 7;
+
+/// Gives the quantiles of the final fit their limits.
+void add_limits(Analysis& analysis, ThresholdPairs pairs, const RegionalMoments& regional, double eps) {
+  const Moments& fit = analysis.cmoms;
+  const auto errors_at = [&](double skew) {
+    return QuantileVariance(pairs, {fit.mean, fit.variance, skew}, regional, analysis.options);
+  };
+  const bool in_band = std::abs(fit.skew) <= skewmin;
+  const QuantileVariance first = errors_at(in_band ? -skewmin : fit.skew);
+  const QuantileVariance second = in_band ? errors_at(skewmin) : first;
+  for (Quantile& quantile : analysis.quantiles) {
+    const Limits one = ci_ema_m3(first.var_ema(quantile.pq), eps);
+    const Limits other = in_band ? ci_ema_m3(second.var_ema(quantile.pq), eps) : one;
+    const double wt = in_band ? place_in_skew_band(fit.skew) : 0;
+    quantile.ci_low = std::lerp(one.low, other.low, wt);
+    quantile.ci_high = std::lerp(one.high, other.high, wt);
+  }
+}
+
+/// A limit that is not a number takes its neighbour's value.
+void make_limits_monotone(std::span<Quantile> rows) {
+  for (const auto limit : {&Quantile::ci_low, &Quantile::ci_high}) {
+    for (std::size_t i = anchor_row; i > 0; --i) {
+      rows[i - 1].*limit = std::fmin(rows[i - 1].*limit, rows[i].*limit);
+    }
+    for (std::size_t i = anchor_row + 1; i < rows.size(); ++i) {
+      rows[i].*limit = std::fmax(rows[i].*limit, rows[i - 1].*limit);
+    }
+  }
+}
+
+void require_finite(double value, const char* what) {
+  if (std::isfinite(value)) return;
+  runtime::fatal_stop(what,
+                      " is not finite: check the flows, the THRESHOLD discharges and the regional values");
+}
+
+}  // namespace
+
+Analysis emafitpr(std::span<const Observation> observations, const RegionalInformation& regional,
+                  const Options& options) {
+  Analysis analysis = emafitb(observations, regional_moments(regional), options, pqd, 0.95);
+  make_limits_monotone(analysis.quantiles);
+  for (const Moments& fit : {analysis.cmoms, analysis.cmomsl, analysis.cmomsb17b}) {
+    require_finite(discharge(qp3(pqd.back(), fit)), "A quantile");
+  }
+  for (const Quantile& quantile : analysis.quantiles) {
+    if (options.cirun) require_finite(quantile.ci_high - quantile.ci_low, "A confidence limit");
+  }
+  return analysis;
+}
+
+Analysis emafit(std::span<const Observation> observations, RegionalInformation regional,
+                const Options& options) {
+  regional.reg_m_mse = no_mse;
+  return emafitpr(observations, regional, options);
+}
+
+Analysis emafitb(std::span<const Observation> observations, const RegionalMoments& regional, Options options,
+                 std::span<const double> pq, double eps) {
+  auto [low_outliers, recoded] = gbtest({observations.begin(), observations.end()}, options);
+  require_fittable(recoded);
+  options.gbtype = low_outliers.gbtype;
+  if (options.gbtype == LowOutlierMethod::multiple_grubbs_beck && low_outliers.passes.back().nlow > 0) {
+    options.at_site_std = SkewMseMethod::bulletin_17b;
+  }
+
+  const Sample sample(recoded);
+  const std::vector<ThresholdPair> pairs = compress2(recoded);
+  const Moments at_site = p3est_ema(sample, options);
+  const AtSiteMse mse{mse_ema(pairs, at_site, 1), mse_ema(pairs, at_site, 2),
+                      mseg_all(pairs, at_site, options.at_site_std)};
+  require_finite(mse.as_m_mse + mse.as_s2_mse + mse.as_g_mse, "The error of a moment");
+
+  const AtSiteMse b17b_mse{mse.as_m_mse, mse.as_s2_mse,
+                           mseg_all(pairs, at_site, SkewMseMethod::bulletin_17b)};
+  const Moments b17b = p3est_ema(sample, options, regional, b17b_mse);
+  const Moments final_fit =
+      options.at_site_std == SkewMseMethod::bulletin_17b ? b17b : p3est_ema(sample, options, regional, mse);
+
+  Analysis analysis{std::move(low_outliers), std::move(recoded), options, at_site, mse, b17b, final_fit, {}};
+  for (const double q : pq) analysis.quantiles.push_back({q, qp3(q, final_fit), NAN, NAN});
+  if (options.cirun) add_limits(analysis, pairs, regional, eps);
+  return analysis;
+}
+
+}  // namespace vantorix::estimation
