@@ -46,6 +46,8 @@ CheckedProbability twin_series(double x, double df, double del) {
   double a = 0.5;
   const double b = 0.5 * df;
   const double rxb = std::pow(1 - x, b);
+  // Likewise the steps between the ratios, which matter once the weights reach to where the ratios fall.
+  if (rxb < uflow && lambda * (1 - x) > b * x) return {0, 1};
   const double albeta = alnrpi + alngam(b).value - alngam(a + b).value;
   double xodd = betain(x, a, b, albeta).value;
   double godd = 2 * rxb * std::sqrt(x) * std::exp(-albeta);

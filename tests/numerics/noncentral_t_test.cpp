@@ -21,6 +21,9 @@ TEST(NoncentralT, HasTheAccuracyOfItsSinglePrecisionConstants) {
 
 TEST(NoncentralT, OwnsUpWhereTheSeriesCannotGiveTheValue) {
   EXPECT_EQ(tnc(1, 0, 1).ifault, 2);
+  // (1 - x)^(df/2) underflows, which is harmless only far above the non-centrality.
+  EXPECT_EQ(tnc(40, 1e4, 37.5).ifault, 1);
+  EXPECT_NEAR(tnc(40, 1e4, 25).value, 1, 3e-8);
   // The first weight is 0 in the first case, and has one digit left in the second.
   for (const CheckedProbability& result :
        {tnc(40, 10, 40), tnc(38.5, 10, 38.5), tnc(1, 10, -infinity), tnc(NAN, 10, 1), tnc(1, NAN, 1),
