@@ -17,6 +17,7 @@ struct CheckedProbability {
 
 /// The incomplete beta ratio I_x(p, q), given `beta` = ln B(p, q), by Soper's reduction (AS 63). `ifault` is
 /// 1 unless `p` and `q` are positive and finite, and 2 unless `x` lies in [0, 1]; the value is then `x`.
+/// It is 3 where the series gives no number within ten million terms.
 [[nodiscard]] CheckedProbability betain(double x, double p, double q, double beta);
 
 }  // namespace vantorix::numerics

@@ -37,6 +37,7 @@ TEST(IncompleteBeta, IsAsAccurateAsTheLogBetaItIsGiven) {
     return betain(x, p, q, dgamln(p).value + dgamln(q).value - dgamln(p + q).value).value;
   };
   expect_table("betain", reference::incomplete_beta, ratio, Error::relative, 1e-13);
+  EXPECT_EQ(betain(1e-20, 1e-20, 3, 46).ifault, 3);
   EXPECT_EQ(ratio(1, 2, 3), 1);
   EXPECT_EQ(ratio(1.2, 2, 3), 1.2);
   for (const double x : {-0.1, 1.2, not_a_number}) EXPECT_EQ(betain(x, 2, 3, 0).ifault, 2);
