@@ -156,10 +156,10 @@ int j4save(int iwhich, int ivalue, bool iset) {
 }
 
 std::vector<int> xgetua() {
-  std::vector<int> iunita;
-  for (int i = 0; i < j4save(unit_count_slot); ++i) {
-    iunita.push_back(j4save(i == 0 ? first_unit_slot : unit_count_slot + i));
-  }
+  const int n = j4save(unit_count_slot);
+  runtime::check_bounds("iunita", n, 0, 5);
+  std::vector<int> iunita(n);
+  for (int i = 0; i < n; ++i) iunita[i] = j4save(i == 0 ? first_unit_slot : unit_count_slot + i);
   return iunita;
 }
 

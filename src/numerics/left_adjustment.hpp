@@ -8,7 +8,8 @@ namespace vantorix::numerics {
 
 /// Moves the leading blanks of `string` to its end. A text of blanks only stays as it is.
 inline void adjustlt(std::string& string) {
-  std::ranges::rotate(string, std::ranges::find_if(string, [](char c) { return c != ' '; }));
+  const auto first = std::ranges::find_if(string, [](char c) { return c != ' '; });
+  std::rotate(string.begin(), first, string.end());
 }
 
 }  // namespace vantorix::numerics

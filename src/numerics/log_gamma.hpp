@@ -22,7 +22,7 @@ struct LogGamma {
 /// below an integer up to 100 counts as that integer. A `z` that is not positive gives NaN and `ierr` 1.
 [[nodiscard]] LogGamma dgamln(double z);
 
-/// ln Γ(xvalue) by Macleod's rational approximations (AS 245), within about 2e-9. The value is 0 for an
+/// ln Γ(xvalue) by Macleod's rational approximations (AS 245), to nine digits. The value is 0 for an
 /// argument that is not positive (`ierr` 1) or is 1e305 or more (`ierr` 2).
 [[nodiscard]] LogGamma alngam(double xvalue);
 

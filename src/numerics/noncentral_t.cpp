@@ -10,9 +10,11 @@
 namespace vantorix::numerics {
 namespace {
 
-/// I_x(p, q) for an `x` at or below the mean; `cx` is 1 - x.
+/// I_x(p, q) for an `x` at or below the mean; `cx` is 1 - x. NaN if the series does not settle.
 double soper_reduction(double x, double cx, double p, double q, double beta) {
   constexpr double acu = 1e-15;
+  // The terms hardly fall when x is within rounding of 1.
+  constexpr int most_terms = 10'000'000;
   // The first terms come from integrating by parts, which raises p and lowers q; the rest raise p alone.
   const double by_parts = std::trunc(q + cx * (p + q));
   const double odds = x / cx;
@@ -22,11 +24,14 @@ double soper_reduction(double x, double cx, double p, double q, double beta) {
   };
   double term = 1;
   double sum = 1;
-  for (long long i = 1; std::abs(term) > acu * std::min(1.0, std::abs(sum)) && std::isfinite(sum); ++i) {
+  for (int i = 1; i <= most_terms && std::isfinite(sum); ++i) {
     term *= growth(i) / (p + i);
     sum += term;
+    if (std::abs(term) <= acu * std::min(1.0, sum)) {
+      return sum * std::exp(p * std::log(x) + (q - 1) * std::log(cx) - beta) / p;
+    }
   }
-  return sum * std::exp(p * std::log(x) + (q - 1) * std::log(cx) - beta) / p;
+  return not_a_number;
 }
 
 /// P(0 < T <= t) at x = t² / (t² + df): beta ratios of odd and of even order under Poisson weights.
@@ -46,6 +51,8 @@ CheckedProbability twin_series(double x, double df, double del) {
   double a = 0.5;
   const double b = 0.5 * df;
   const double rxb = std::pow(1 - x, b);
+  // Likewise the steps between the ratios, which matter once the weights reach to where the ratios fall.
+  if (rxb < uflow && lambda * (1 - x) > b * x) return {0, 1};
   const double albeta = alnrpi + alngam(b).value - alngam(a + b).value;
   double xodd = betain(x, a, b, albeta).value;
   double godd = 2 * rxb * std::sqrt(x) * std::exp(-albeta);
@@ -86,8 +93,9 @@ CheckedProbability betain(double x, double p, double q, double beta) {
   if (!(p > 0 && q > 0 && std::isfinite(p + q))) return {x, 1};
   if (!(x >= 0 && x <= 1)) return {x, 2};
   if (x == 0 || x == 1) return {x, 0};
-  if (p < (p + q) * x) return {1 - soper_reduction(1 - x, x, q, p, beta), 0};
-  return {soper_reduction(x, 1 - x, p, q, beta), 0};
+  const double ratio =
+      p < (p + q) * x ? 1 - soper_reduction(1 - x, x, q, p, beta) : soper_reduction(x, 1 - x, p, q, beta);
+  return {ratio, std::isfinite(ratio) ? 0 : 3};
 }
 
 }  // namespace vantorix::numerics

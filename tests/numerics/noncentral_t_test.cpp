@@ -21,6 +21,9 @@ TEST(NoncentralT, HasTheAccuracyOfItsSinglePrecisionConstants) {
 
 TEST(NoncentralT, OwnsUpWhereTheSeriesCannotGiveTheValue) {
   EXPECT_EQ(tnc(1, 0, 1).ifault, 2);
+  // (1 - x)^(df/2) underflows, which is harmless only far above the non-centrality.
+  EXPECT_EQ(tnc(40, 1e4, 37.5).ifault, 1);
+  EXPECT_NEAR(tnc(40, 1e4, 25).value, 1, 3e-8);
   // The first weight is 0 in the first case, and has one digit left in the second.
   for (const CheckedProbability& result :
        {tnc(40, 10, 40), tnc(38.5, 10, 38.5), tnc(1, 10, -infinity), tnc(NAN, 10, 1), tnc(1, NAN, 1),
@@ -34,6 +37,7 @@ TEST(IncompleteBeta, IsAsAccurateAsTheLogBetaItIsGiven) {
     return betain(x, p, q, dgamln(p).value + dgamln(q).value - dgamln(p + q).value).value;
   };
   expect_table("betain", reference::incomplete_beta, ratio, Error::relative, 1e-13);
+  EXPECT_EQ(betain(1e-20, 1e-20, 3, 46).ifault, 3);
   EXPECT_EQ(ratio(1, 2, 3), 1);
   EXPECT_EQ(ratio(1.2, 2, 3), 1.2);
   for (const double x : {-0.1, 1.2, not_a_number}) EXPECT_EQ(betain(x, 2, 3, 0).ifault, 2);
