@@ -83,30 +83,4 @@ double beta_up(const BetaShapes& shapes, double x, double y, int n, double eps) 
   return leading * sum;
 }
 
-double beta_frac(const BetaShapes& shapes, double x, double y, double lambda, double eps) {
-  const double leading = beta_rcomp(shapes, x, y);
-  if (leading == 0) return 0;
-  const double a = shapes.a();
-  const double b = shapes.b();
-
-  // 1/(beta_0 + alpha_1/(beta_1 + alpha_2/(beta_2 + ...))), rescaled so that the newest denominator is 1.
-  double inverse = 1 / (a + 1);  // 1/(a + 2n - 1)
-  double convergent = 1 / (a * inverse * (lambda + 1));
-  double older_numerator = 0;
-  double older_denominator = convergent;
-  for (double n = 1;; ++n) {
-    const double next_inverse = 1 / (a + 2 * n + 1);
-    const double w = n * ((b - n) * x) * inverse;
-    const double alpha = (a + n - 1) * inverse * ((a + b + n - 1) * x) * w;
-    const double beta = n + w + (a + n) * next_inverse * (lambda + 1 + n * (1 + y));
-    const double scale = 1 / (beta + alpha * older_denominator);
-    const double next = (beta * convergent + alpha * older_numerator) * scale;
-    if (!(std::abs(next - convergent) > eps * next)) return leading * next;
-    older_numerator = convergent * scale;
-    older_denominator = scale;
-    convergent = next;
-    inverse = next_inverse;
-  }
-}
-
 }  // namespace vantorix::distributions

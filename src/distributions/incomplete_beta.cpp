@@ -82,7 +82,7 @@ double IncompleteBeta::Side::below_mean(double x, double y, double lambda) {
   const double b = shapes_.b();
   if (b < 40) return b * x <= 0.7 ? beta_pser(shapes_, x, eps) : by_reducing_b(x, y);
   const double m = std::min(a, b);
-  if (m <= 100 || lambda > 0.03 * m) return beta_frac(shapes_, x, y, lambda, 15 * eps);
+  if (m <= 100 || lambda > 0.03 * m) return fraction_.beta_frac(x, y, lambda, 15 * eps);
   if (!expansion_) expansion_.emplace(a, b);
   return expansion_->beta_asym(lambda, 100 * eps);
 }
