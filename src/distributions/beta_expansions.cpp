@@ -37,15 +37,13 @@ double next_coefficient(const GammaSeries& d, double exponent, std::size_t n) {
 ExpandedSum beta_grat(const BetaShapes& shapes, double x, double y, double w, double eps) {
   const ExpandedSum failure{w, 1};
   const double b = shapes.b();
-  const double nu = shapes.a() + 0.5 * (b - 1);
+  const double nu = shapes.nu();
   const double lnx = log_of_fraction(x, y);
   const double z = -nu * lnx;
   if (b == 0 || z == 0) return failure;
 
-  // r = exp(-z) z^b/Γ(b), and the scale u = r Γ(a + b)/(Γ(a) nu^b).
-  const double log_power = b * std::log(z) - z;
-  const double r = b * (1 + gam1(b)) * std::exp(log_power);
-  const double u = r * std::exp(-(algdiv(b, shapes.a()) + b * std::log(nu)));
+  const double r = b * (1 + gam1(b)) * std::exp(b * std::log(z) - z);  // exp(-z) z^b/Γ(b)
+  const double u = r * shapes.gamma_expansion_scale();
   if (u == 0) return failure;
 
   GammaSeries d{1};  // The series of (sinh(t)/t)^(b - 1).

@@ -69,17 +69,18 @@ double beta_up(const BetaShapes& shapes, double x, double y, int n, double eps) 
   // Where the terms can grow, the first may underflow though the sum does not: exp(mu) moves between them.
   constexpr int mu = static_cast<int>(std::min(-exparg(1), exparg(0)));
   const bool scaled = n != 1 && a >= 1 && apb >= 1.1 * ap1;
-  const double leading = beta_rcomp1(scaled ? mu : 0, shapes, x, y) / a;
+  const double leading = (scaled ? beta_rcomp1(mu, shapes, x, y) : beta_rcomp(shapes, x, y)) / a;
   if (n == 1 || leading == 0) return leading;
 
   const int k = largest_term(a, shapes.b(), x, y, n);
   double term = scaled ? std::exp(-mu) : 1;
   double sum = term;
-  for (int i = 0; i < n - 1; ++i) {
-    term *= (apb + i) / (ap1 + i) * x;
+  auto add_term = [&, numerator = apb, denominator = ap1]() mutable {
+    term *= numerator++ / denominator++ * x;
     sum += term;
-    if (i >= k && term <= eps * sum) break;
-  }
+  };
+  for (int i = 0; i < k; ++i) add_term();
+  for (int i = k; i < n - 1 && term > eps * sum; ++i) add_term();
   return leading * sum;
 }
 
