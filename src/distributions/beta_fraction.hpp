@@ -22,7 +22,7 @@ class BetaFraction {
   [[nodiscard]] double beta_frac(double x, double y, double lambda, double eps);
 
  private:
-  /// alpha_n = `alpha` ((a + b) x)² and beta_n = `beta` + `slope` lambda.
+  /// alpha_n = `alpha` (x/mean)² and beta_n = `beta` + `slope` lambda.
   struct Level {
     double alpha;
     double beta;

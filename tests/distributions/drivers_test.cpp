@@ -195,6 +195,7 @@ TEST(Drivers, StatusesAndBounds) {
       {cdfnor(4, {.p = 0.9, .q = 0.1, .x = 1, .mean = 2}), 10, 0},
       {cdfnor(4, {.p = 0.5, .q = 0.5, .x = 3, .mean = 2}), 10, 0},
       {cdfnor(4, {.p = 1, .q = 0, .x = 3, .mean = 2}), 10, 0},
+      {cdfnor(2, {.p = 0, .q = 1, .mean = INFINITY, .sd = 1}), 10, 0},
       {cdfgam(4, {.p = 0.5, .q = 0.5, .x = 0, .shape = 2}), 10, 0},
       {cdfgam(4, {.p = 0, .q = 1, .x = 3, .shape = 2}), 10, 0},
       {cdfgam(4, {.p = 1, .q = 0, .x = 3, .shape = 2}), 10, 0},

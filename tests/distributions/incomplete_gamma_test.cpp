@@ -16,9 +16,8 @@ namespace {
 constexpr double largest = std::numeric_limits<double>::max();
 
 TEST(IncompleteGamma, BothTailsMatchHighPrecisionValuesOnEveryRouteAtEachAccuracy) {
-  // At full accuracy the rounding of a large exponent costs two of the 14 digits. The others are one unit
-  // of the sixth and of the third digit.
-  for (const auto& [ind, tolerance] : {std::pair{0, 1e-12}, {1, 1e-5}, {2, 1e-2}, {-7, 1e-2}}) {
+  // At full accuracy the rounding of a large exponent costs two of the 14 digits. The others are 6 and 3.
+  for (const auto& [ind, tolerance] : {std::pair{0, 1e-12}, {1, 1e-6}, {2, 1e-3}, {-7, 1e-3}}) {
     for (const auto& [route, a, x, lower, upper] : gamma_cases()) {
       SCOPED_TRACE(testing::Message() << route << ": " << a << ", " << x << ", " << ind);
       const auto [p, q] = gamma_inc(a, x, ind);

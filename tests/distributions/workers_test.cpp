@@ -42,6 +42,17 @@ TEST(Workers, KeepTheDigitsOfASmallUpperTail) {
   EXPECT_LE(relative_error(cumbin(59, 60, 0.5, 0.5).ccum, 0x1p-60), 1e-12);
 }
 
+TEST(Workers, TheFDistributionIsChiSquareAtTheEndOfASearchRange) {
+  // A shape of 1e300 puts terms of some thousands into the exponents, whose rounding costs three digits.
+  for (const double df : {1.0, 7.0, 30.0, 100.0, 500.0}) {
+    for (const double f : {0.2, 0.99, 1.01, 1.5}) {
+      EXPECT_LE(relative_error(cumf(f, df, 1e300).cum, cumchi(f * df, df).cum), 1e-11) << df << ", " << f;
+      EXPECT_LE(relative_error(cumf(1 / f, 1e300, df).cum, cumchi(f * df, df).ccum), 1e-11)
+          << df << ", " << f;
+    }
+  }
+}
+
 TEST(NoncentralWorkers, SumUntilNoWeightRemains) {
   // The recurrences run over hundreds of terms, from values good to 12 digits.
   constexpr double tolerance = 1e-11;
