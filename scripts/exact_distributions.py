@@ -2,7 +2,7 @@
 
 from mpmath import mp, mpf
 
-mp.dps = 80
+mp.dps = 230
 
 
 def _sum_of_products(ratio):
@@ -17,20 +17,20 @@ def _sum_of_products(ratio):
 
 
 def beta_ratio(a, b, x):
-    """I_x(a, b). Its complement keeps 30 digits down to 1e-45."""
+    """I_x(a, b). It and its complement keep 30 digits down to 1e-200."""
     a, b, x = mpf(a), mpf(b), mpf(x)
     if x == 0:
         return mpf(0)
     if a == 0:
         return mpf(1)
-    if x > (a + 1) / (a + b + 2):
+    if x > 0.5:
         return 1 - beta_ratio(b, a, 1 - x)
     series = _sum_of_products(lambda n: (a + b + n) * x / (a + 1 + n))
     return x**a * (1 - x) ** b / (a * mp.beta(a, b)) * series
 
 
 def gamma_ratio(a, x):
-    """P(a, x). Its complement keeps 30 digits down to 1e-45."""
+    """P(a, x). Its complement keeps 30 digits down to 1e-200."""
     a, x = mpf(a), mpf(x)
     return x**a * mp.exp(-x) * mp.rgamma(a + 1) * _sum_of_products(lambda n: x / (a + 1 + n))
 

@@ -12,27 +12,24 @@
 namespace vantorix::distributions {
 namespace {
 
+constexpr double e0 = 2 * std::numbers::inv_sqrtpi;
+constexpr double e1 = std::numbers::sqrt2 / 4;
+
 constexpr std::size_t most_gamma_terms = 30;
+using GammaSeries = std::array<double, most_gamma_terms + 1>;
 
 /// 1/(2n + 1)!, the series of sinh(t)/t in t².
 constexpr auto sinh_series = [] {
-  std::array<double, most_gamma_terms + 1> c{1};
+  GammaSeries c{1};
   for (std::size_t n = 1; n < c.size(); ++n) c[n] = c[n - 1] / (2 * n * (2 * n + 1));
   return c;
 }();
 
-/// Coefficient n of `series`^`exponent`, from the n before it in `power`. Both series start with 1.
-template <std::size_t size>
-double next_power_coefficient(const std::array<double, size>& series, double exponent,
-                              const std::array<double, size>& power, std::size_t n) {
-  const double order = static_cast<int>(n);
-  double weight = -order;
+/// Coefficient n of (sinh(t)/t)^`exponent`, from the n before it in `d`.
+double next_coefficient(const GammaSeries& d, double exponent, std::size_t n) {
   double sum = 0;
-  for (std::size_t i = 1; i <= n; ++i) {
-    weight += exponent + 1;
-    sum += weight * series[i] * power[n - i];
-  }
-  return sum / order;
+  for (std::size_t i = 1; i <= n; ++i) sum += (i * exponent - (n - i)) * sinh_series[i] * d[n - i];
+  return sum / n;
 }
 
 }  // namespace
@@ -40,18 +37,16 @@ double next_power_coefficient(const std::array<double, size>& series, double exp
 ExpandedSum beta_grat(const BetaShapes& shapes, double x, double y, double w, double eps) {
   const ExpandedSum failure{w, 1};
   const double b = shapes.b();
-  const double nu = shapes.a() + 0.5 * (b - 1);
+  const double nu = shapes.nu();
   const double lnx = log_of_fraction(x, y);
   const double z = -nu * lnx;
   if (b == 0 || z == 0) return failure;
 
-  // r = exp(-z) z^b/Γ(b), and the scale u = r Γ(a + b)/(Γ(a) nu^b).
-  const double log_power = b * std::log(z) - z;
-  const double r = b * (1 + gam1(b)) * std::exp(log_power);
-  const double u = r * std::exp(-(algdiv(b, shapes.a()) + b * std::log(nu)));
+  const double r = b * (1 + gam1(b)) * std::exp(b * std::log(z) - z);  // exp(-z) z^b/Γ(b)
+  const double u = r * shapes.gamma_expansion_scale();
   if (u == 0) return failure;
 
-  std::array<double, most_gamma_terms + 1> d{1};  // The series of (sinh(t)/t)^(b - 1).
+  GammaSeries d{1};  // The series of (sinh(t)/t)^(b - 1).
   double j = gamma_rat1(b, z, r, eps).ccum / r;
   double sum = j;
   double lnx_power = 1;
@@ -59,7 +54,7 @@ ExpandedSum beta_grat(const BetaShapes& shapes, double x, double y, double w, do
     const double shape = b + 2 * (n - 1);
     j = (shape * (shape + 1) * j + (z + shape + 1) * lnx_power) * (0.25 / (nu * nu));
     lnx_power *= 0.25 * lnx * lnx;
-    d[n] = next_power_coefficient(sinh_series, b - 1, d, n);
+    d[n] = next_coefficient(d, b - 1, n);
     sum += d[n] * j;
     if (sum <= 0) return failure;
     if (std::abs(d[n] * j) <= eps * (sum + w / u)) break;
@@ -70,28 +65,29 @@ ExpandedSum beta_grat(const BetaShapes& shapes, double x, double y, double w, do
 LargeShapeExpansion::LargeShapeExpansion(double a, double b)
     : a_(a),
       b_(b),
-      scale_(2 * std::numbers::inv_sqrtpi * std::exp(-bcorr(a, b))),
-      w0_(1 / std::sqrt(std::min(a, b) * (1 + std::min(a, b) / std::max(a, b)))) {
+      h_(std::min(a, b) / std::max(a, b)),
+      r1_((b - a) / std::max(a, b)),
+      w0_(1 / std::sqrt(std::min(a, b) * (1 + h_))),
+      scale_(e0 * std::exp(-bcorr(a, b))) {
   add_order();
 }
 
+// The deviation u from the mean, as a function of the normal variable t that stands in for it, obeys
+// u u' = t (1 - r1 u - h u²). With u = t c(t) that gives c² term by term, hence c, and d = 1/c.
 void LargeShapeExpansion::add_order() {
   const std::size_t n = ++order_;
-  const double h = std::min(a_, b_) / std::max(a_, b_);
-  double alternating_sum = 1;  // 1 - h + h² - ... ± h^n
-  for (std::size_t i = 0; i < n; ++i) alternating_sum = 1 - h * alternating_sum;
-  a0_[n] = (n % 2 == 1 && a_ > b_ ? -2 : 2) * alternating_sum / (n + 2);
-
-  // Lagrange's inversion formula.
-  Series b0{1};
-  for (std::size_t m = 1; m <= n; ++m) b0[m] = next_power_coefficient(a0_, -0.5 * (n + 1), b0, m);
-  c_[n] = b0[n] / (n + 1);
-  d_[n] = next_power_coefficient(c_, -1, d_, n);
+  c_squared_[n] = -2 * (r1_ * c_[n - 1] + (n >= 2 ? h_ * c_squared_[n - 2] : 0)) / (n + 2);
+  double c_times_c = 0;
+  double c_times_d = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    c_times_c += c_[i] * c_[n - i];
+    c_times_d += c_[i] * d_[n - i];
+  }
+  c_[n] = (c_squared_[n] - c_times_c) / 2;
+  d_[n] = -(c_times_d + c_[n]);
 }
 
 double LargeShapeExpansion::beta_asym(double lambda, double eps) {
-  constexpr double e0 = 2 * std::numbers::inv_sqrtpi;
-  constexpr double e1 = std::numbers::sqrt2 / 4;
   const double f = a_ * rlog1(-lambda / a_) + b_ * rlog1(lambda / b_);
   const double t = std::exp(-f);
   if (t == 0) return 0;

@@ -37,12 +37,14 @@ class LargeShapeExpansion {
 
   double a_;
   double b_;
-  double scale_;           ///< 2/√π exp(-bcorr(a, b)).
+  double h_;               ///< The smaller shape over the larger.
+  double r1_;              ///< b - a over the larger shape.
   double w0_;              ///< The small quantity in whose powers the expansion runs.
+  double scale_;           ///< 2/√π exp(-bcorr(a, b)).
   std::size_t order_ = 0;  ///< How far the series below are known.
-  Series a0_{1};           ///< The exponent of the density, over its quadratic term.
-  Series c_{1};            ///< The reversion of that series.
-  Series d_{1};            ///< The reciprocal of `c_`: the coefficients of the expansion.
+  Series c_{1};            ///< The deviation from the mean over its normal equivalent.
+  Series c_squared_{1};
+  Series d_{1};  ///< The reciprocal of `c_`: the coefficients of the expansion.
 };
 
 }  // namespace vantorix::distributions

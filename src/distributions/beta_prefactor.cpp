@@ -35,19 +35,6 @@ double deviance(double e, double x, double shape, double other_shape) {
   return std::abs(e) <= 0.6 ? rlog1(e) : e - std::log(x * (1 + other_shape / shape));
 }
 
-ScaledNumber prefactor(const BetaShapes& shapes, double x, double y) {
-  if (x == 0 || y == 0) return {0, 0};
-  const double a = shapes.a();
-  const double b = shapes.b();
-  if (std::min(a, b) >= 8) {
-    const double lambda = shapes.lambda(x, y);
-    return {shapes.prefactor_at_mean(),
-            -(a * deviance(-lambda / a, x, a, b) + b * deviance(lambda / b, y, b, a))};
-  }
-  const auto [factor, exponent] = shapes.reciprocal_beta();
-  return {factor, a * log_of_fraction(x, y) + b * log_of_fraction(y, x) + exponent};
-}
-
 }  // namespace
 
 ScaledNumber BetaShapes::reciprocal_beta() const {
@@ -61,16 +48,24 @@ double BetaShapes::prefactor_at_mean() const {
   return *prefactor_at_mean_;
 }
 
-double log_of_fraction(double x, double y) { return y <= 0.375 ? alnrel(-y) : std::log(x); }
-
-double beta_rcomp(const BetaShapes& shapes, double x, double y) {
-  const auto [factor, exponent] = prefactor(shapes, x, y);
-  return factor * std::exp(exponent);
+double BetaShapes::gamma_expansion_scale() const {
+  if (!gamma_expansion_scale_) gamma_expansion_scale_ = std::exp(-(algdiv(b_, a_) + b_ * std::log(nu())));
+  return *gamma_expansion_scale_;
 }
 
-double beta_rcomp1(int mu, const BetaShapes& shapes, double x, double y) {
-  const auto [factor, exponent] = prefactor(shapes, x, y);
-  return factor * esum(mu, exponent);
+double log_of_fraction(double x, double y) { return y <= 0.375 ? alnrel(-y) : std::log(x); }
+
+ScaledNumber beta_prefactor(const BetaShapes& shapes, double x, double y) {
+  if (x == 0 || y == 0) return {0, 0};
+  const double a = shapes.a();
+  const double b = shapes.b();
+  if (std::min(a, b) >= 8) {
+    const double lambda = shapes.lambda(x, y);
+    return {shapes.prefactor_at_mean(),
+            -(a * deviance(-lambda / a, x, a, b) + b * deviance(lambda / b, y, b, a))};
+  }
+  const auto [factor, exponent] = shapes.reciprocal_beta();
+  return {factor, a * log_of_fraction(x, y) + b * log_of_fraction(y, x) + exponent};
 }
 
 }  // namespace vantorix::distributions

@@ -1,7 +1,10 @@
 // The factor x^a y^b/B(a, b) that leads the series for the incomplete beta ratio. Throughout, y is 1 - x.
 #pragma once
 
+#include <cmath>
 #include <optional>
+
+#include "distributions/elementary_kernels.hpp"
 
 namespace vantorix::distributions {
 
@@ -35,20 +38,36 @@ class BetaShapes {
   /// x^a y^b/B(a, b) at the mean x = a/(a + b), for shapes of 8 or more.
   [[nodiscard]] double prefactor_at_mean() const;
 
+  /// a + (b - 1)/2, the large parameter of the expansion in incomplete gamma ratios.
+  [[nodiscard]] double nu() const { return a_ + 0.5 * (b_ - 1); }
+
+  /// Γ(a + b)/(Γ(a) nu^b), for a >= 8.
+  [[nodiscard]] double gamma_expansion_scale() const;
+
  private:
   double a_;
   double b_;
   mutable std::optional<ScaledNumber> reciprocal_beta_;
   mutable std::optional<double> prefactor_at_mean_;
+  mutable std::optional<double> gamma_expansion_scale_;
 };
 
 /// ln x, taken from y where that holds more of its digits.
 [[nodiscard]] double log_of_fraction(double x, double y);
 
+/// x^a y^b/B(a, b) before the exponential is taken. Its factor is 0 when x or y is.
+[[nodiscard]] ScaledNumber beta_prefactor(const BetaShapes& shapes, double x, double y);
+
 /// x^a y^b/B(a, b). It is 0 when x or y is.
-[[nodiscard]] double beta_rcomp(const BetaShapes& shapes, double x, double y);
+[[nodiscard]] inline double beta_rcomp(const BetaShapes& shapes, double x, double y) {
+  const auto [factor, exponent] = beta_prefactor(shapes, x, y);
+  return factor * std::exp(exponent);
+}
 
 /// `beta_rcomp` times exp(mu), which can lift it out of underflow.
-[[nodiscard]] double beta_rcomp1(int mu, const BetaShapes& shapes, double x, double y);
+[[nodiscard]] inline double beta_rcomp1(int mu, const BetaShapes& shapes, double x, double y) {
+  const auto [factor, exponent] = beta_prefactor(shapes, x, y);
+  return factor * esum(mu, exponent);
+}
 
 }  // namespace vantorix::distributions

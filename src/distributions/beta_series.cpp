@@ -69,44 +69,19 @@ double beta_up(const BetaShapes& shapes, double x, double y, int n, double eps) 
   // Where the terms can grow, the first may underflow though the sum does not: exp(mu) moves between them.
   constexpr int mu = static_cast<int>(std::min(-exparg(1), exparg(0)));
   const bool scaled = n != 1 && a >= 1 && apb >= 1.1 * ap1;
-  const double leading = beta_rcomp1(scaled ? mu : 0, shapes, x, y) / a;
+  const double leading = (scaled ? beta_rcomp1(mu, shapes, x, y) : beta_rcomp(shapes, x, y)) / a;
   if (n == 1 || leading == 0) return leading;
 
   const int k = largest_term(a, shapes.b(), x, y, n);
   double term = scaled ? std::exp(-mu) : 1;
   double sum = term;
-  for (int i = 0; i < n - 1; ++i) {
-    term *= (apb + i) / (ap1 + i) * x;
+  auto add_term = [&, numerator = apb, denominator = ap1]() mutable {
+    term *= numerator++ / denominator++ * x;
     sum += term;
-    if (i >= k && term <= eps * sum) break;
-  }
+  };
+  for (int i = 0; i < k; ++i) add_term();
+  for (int i = k; i < n - 1 && term > eps * sum; ++i) add_term();
   return leading * sum;
-}
-
-double beta_frac(const BetaShapes& shapes, double x, double y, double lambda, double eps) {
-  const double leading = beta_rcomp(shapes, x, y);
-  if (leading == 0) return 0;
-  const double a = shapes.a();
-  const double b = shapes.b();
-
-  // 1/(beta_0 + alpha_1/(beta_1 + alpha_2/(beta_2 + ...))), rescaled so that the newest denominator is 1.
-  double inverse = 1 / (a + 1);  // 1/(a + 2n - 1)
-  double convergent = 1 / (a * inverse * (lambda + 1));
-  double older_numerator = 0;
-  double older_denominator = convergent;
-  for (double n = 1;; ++n) {
-    const double next_inverse = 1 / (a + 2 * n + 1);
-    const double w = n * ((b - n) * x) * inverse;
-    const double alpha = (a + n - 1) * inverse * ((a + b + n - 1) * x) * w;
-    const double beta = n + w + (a + n) * next_inverse * (lambda + 1 + n * (1 + y));
-    const double scale = 1 / (beta + alpha * older_denominator);
-    const double next = (beta * convergent + alpha * older_numerator) * scale;
-    if (!(std::abs(next - convergent) > eps * next)) return leading * next;
-    older_numerator = convergent * scale;
-    older_denominator = scale;
-    convergent = next;
-    inverse = next_inverse;
-  }
 }
 
 }  // namespace vantorix::distributions

@@ -1,4 +1,4 @@
-// The convergent forms of the incomplete beta ratio I_x(a, b), with y = 1 - x and the tolerance `eps`.
+// The series for the incomplete beta ratio I_x(a, b), with y = 1 - x and the tolerance `eps`.
 #pragma once
 
 #include "distributions/beta_prefactor.hpp"
@@ -16,8 +16,5 @@ namespace vantorix::distributions {
 
 /// I_x(a, b) - I_x(a + n, b), a sum of n >= 1 terms.
 [[nodiscard]] double beta_up(const BetaShapes& shapes, double x, double y, int n, double eps);
-
-/// I_x(a, b) by a continued fraction, for a > 1, b > 1 and `lambda` = (a + b) y - b >= 0.
-[[nodiscard]] double beta_frac(const BetaShapes& shapes, double x, double y, double lambda, double eps);
 
 }  // namespace vantorix::distributions

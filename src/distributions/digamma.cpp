@@ -9,8 +9,6 @@
 namespace vantorix::distributions {
 namespace {
 
-constexpr double xmax1 = ipmpar(3);
-
 /// π cot(πx) for an x that is not whole. The reduction to the first octant is exact.
 double pi_cotangent(double x) {
   constexpr double xsmall = 1e-9;
@@ -26,7 +24,6 @@ double pi_cotangent(double x) {
 double unreflected_psi(double x) {
   constexpr double dx0 = 1.4616321449683622;
   if (x <= 3) return (x - dx0) * coefficients::psi_middle(x);
-  if (x >= xmax1) return std::log(x);
   const double w = 1 / (x * x);
   return std::log(x) + (w * coefficients::psi_tail(w) - 0.5 / x);
 }
@@ -34,6 +31,7 @@ double unreflected_psi(double x) {
 }  // namespace
 
 double psi(double xx) {
+  constexpr double xmax1 = ipmpar(3);
   if (xx >= 0.5) return unreflected_psi(xx);
   if (xx <= -xmax1 || xx == std::round(xx)) return 0;
   return unreflected_psi(1 - xx) - pi_cotangent(xx);

@@ -23,7 +23,10 @@ int argument_error(double a, double b, double x, double y) {
   return 0;
 }
 
-BetaRatio reported_failure(int ierr) {
+/// The ratio for bad arguments, and for good ones of which one is 0.
+BetaRatio edge_or_failure(double a, double b, double x, double y) {
+  const int ierr = argument_error(a, b, x, y);
+  if (ierr == 0) return x == 0 || b == 0 ? BetaRatio{0, 1, 0} : BetaRatio{1, 0, 0};
   report_error("BETA_INC", "IERR = " + runtime::integer_field(ierr, 8));
   return {0, ierr == 6 ? 1.0 : 0.0, ierr};
 }
@@ -49,9 +52,8 @@ BetaRatio beta_inc(double a, double b, double x, double y) { return IncompleteBe
 BetaRatio IncompleteBeta::operator()(double x, double y) {
   const double a = direct_.shapes().a();
   const double b = direct_.shapes().b();
-  if (const int ierr = argument_error(a, b, x, y); ierr != 0) return reported_failure(ierr);
-  if (x == 0 || b == 0) return {0, 1, 0};
-  if (y == 0 || a == 0) return {1, 0, 0};
+  const bool inside = a > 0 && b > 0 && x > 0 && y > 0 && x <= 1 && y <= 1 && sum_to_one(x, y);
+  if (!inside) return edge_or_failure(a, b, x, y);
   if (std::max(a, b) < 0.001 * eps) return {b / (a + b), a / (a + b), 0};
   const auto [w, w1] = interior(x, y);
   return {w, w1, 0};
@@ -82,7 +84,7 @@ double IncompleteBeta::Side::below_mean(double x, double y, double lambda) {
   const double b = shapes_.b();
   if (b < 40) return b * x <= 0.7 ? beta_pser(shapes_, x, eps) : by_reducing_b(x, y);
   const double m = std::min(a, b);
-  if (m <= 100 || lambda > 0.03 * m) return beta_frac(shapes_, x, y, lambda, 15 * eps);
+  if (m <= 100 || lambda > 0.03 * m) return fraction_.beta_frac(x, y, lambda, 15 * eps);
   if (!expansion_) expansion_.emplace(a, b);
   return expansion_->beta_asym(lambda, 100 * eps);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "distributions/beta_expansions.hpp"
+#include "distributions/beta_fraction.hpp"
 #include "distributions/beta_prefactor.hpp"
 #include "distributions/tails.hpp"
 
@@ -57,6 +58,7 @@ class IncompleteBeta {
     [[nodiscard]] double by_reducing_b(double x, double y);
 
     BetaShapes shapes_;
+    BetaFraction fraction_{shapes_};
     std::optional<Reduction> reduction_;
     std::optional<LargeShapeExpansion> expansion_;
   };

@@ -80,6 +80,7 @@ Solved<NormalQuantities> cdfnor(int which, NormalQuantities v) {
     v.sd = (v.x - v.mean) / dinvnr(v.p, v.q);
     call.require(v.sd > 0 && std::isfinite(v.sd));
   }
+  if (call.ok()) call.require(!std::isnan(v.x) && !std::isnan(v.mean));
   return call.result(v);
 }
 

@@ -28,7 +28,7 @@ struct NormalQuantities {
 [[nodiscard]] double dinvnr(double p, double q);
 
 /// Computes by `which`: 1 P and Q; 2 X; 3 MEAN; 4 SD. X and MEAN are infinite at P = 0 or 1.
-/// Where no one positive, finite SD fits, the status is 10.
+/// Where no one positive, finite SD fits, or infinite arguments leave the answer undefined, the status is 10.
 [[nodiscard]] Solved<NormalQuantities> cdfnor(int which, NormalQuantities v);
 
 /// Exchanges two reals.

@@ -25,6 +25,7 @@ double search_t(DriverCall& call, const StudentQuantities& v) {
 }  // namespace
 
 Tails cumt(double t, double df) {
+  if (std::isinf(df)) return error_value;
   const double tt = t * t;
   const auto [outside, inside] = cumbet(df / (df + tt), tt / (df + tt), df / 2, 0.5);
   const Tails at_negative_t{outside / 2, inside + outside / 2};
