@@ -6,18 +6,9 @@ import struct
 
 import mpmath as mp
 
-from numerics_tables import write_header
+from generated_source import table, write_source
 
 mp.mp.dps = 40
-
-
-def table(name, comment, function, cases):
-    """Rows of the arguments, which are doubles, and then the function's value."""
-    cases = [case if isinstance(case, tuple) else (case,) for case in cases]
-    rows = [[*case, function(*map(mp.mpf, case))] for case in cases]
-    text = ", ".join("{" + ", ".join(repr(float(x)) for x in row) + "}" for row in rows)
-    kind = f"std::array<std::array<double, {len(rows[0])}>, {len(rows)}>"
-    return f"/// {comment}\ninline constexpr {kind} {name}{{{{{text}}}}};\n"
 
 
 def around(*switches):
@@ -104,8 +95,8 @@ def main():
               [(0.3, 2, 3), (0.399, 2, 3), (0.401, 2, 3), (1e-6, 0.5, 10), (0.04, 0.5, 9.75), (0.05, 0.5, 9.75),
                (0.999, 0.5, 0.5), (0.45, 30.5, 40.25), (0.2, 0.1, 0.2)]),
     ]
-    write_header("tests/numerics/reference_values.hpp", "Values computed to 40 digits and rounded to doubles.",
-                 "numerics_references.py", "vantorix::numerics::reference", "\n".join(tables))
+    write_source("tests/numerics/reference_values.hpp", "Values computed to 40 digits and rounded to doubles.",
+                 ["<array>"], "vantorix::numerics::reference", "\n".join(tables))
 
 
 if __name__ == "__main__":

@@ -1,27 +1,16 @@
 #!/usr/bin/env python3
 """Derives the constant tables of src/numerics from their definitions. Needs mpmath and clang-format."""
 
-import pathlib
-import subprocess
-
 import mpmath as mp
 
+from generated_source import braced, write_source
+
 mp.mp.dps = 120
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-
-
-def write_header(path, purpose, script, namespace, body):
-    """Writes a formatted header whose first lines say where it comes from."""
-    (ROOT / path).write_text(
-        f"// {purpose}\n// Written by scripts/{script}: change the script, not this file.\n"
-        f"#pragma once\n\n#include <array>\n\nnamespace {namespace} {{\n\n{body}\n}}  // namespace {namespace}\n")
-    subprocess.run(["clang-format", "-i", ROOT / path], check=True)
 
 
 def array(name, comment, values):
     """The definition of a table, each entry rounded to the nearest double."""
-    entries = ", ".join(repr(float(value)) for value in values)
-    return f"/// {comment}\ninline constexpr std::array<double, {len(values)}> {name}{{{entries}}};\n"
+    return f"/// {comment}\ninline constexpr std::array<double, {len(values)}> {name}{braced(values)};\n"
 
 
 def moment(k):
@@ -110,7 +99,7 @@ def main():
         ("kronrod_tables", "The Gauss-Kronrod rules on [-1, 1].", rules),
         ("series_tables", "Coefficients of the special functions.", special_function_tables()),
     ]:
-        write_header(f"src/numerics/{name}.hpp", purpose, "numerics_tables.py", "vantorix::numerics::tables",
+        write_source(f"src/numerics/{name}.hpp", purpose, ["<array>"], "vantorix::numerics::tables",
                      "\n".join(tables))
 
 

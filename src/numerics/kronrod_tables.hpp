@@ -1,5 +1,5 @@
 // The Gauss-Kronrod rules on [-1, 1].
-// Written by scripts/numerics_tables.py: change the script, not this file.
+// Written by scripts/numerics_tables.py: change that, not this file.
 #pragma once
 
 #include <array>

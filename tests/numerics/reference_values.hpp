@@ -1,5 +1,5 @@
 // Values computed to 40 digits and rounded to doubles.
-// Written by scripts/numerics_references.py: change the script, not this file.
+// Written by scripts/numerics_references.py: change that, not this file.
 #pragma once
 
 #include <array>

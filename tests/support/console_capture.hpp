@@ -1,3 +1,4 @@
+// Seeing what the code under test writes on the console.
 #pragma once
 
 #include <sstream>
@@ -42,6 +43,13 @@ class ConsoleCapture {
   runtime::StringWriter output_;
   runtime::ConsoleRedirection redirection_{output_, input_};
 };
+
+/// The console lines of `action`.
+inline Lines printed_by(auto action) {
+  const ConsoleCapture console;
+  action();
+  return console.lines();
+}
 
 /// The console lines of `action`, which must make a fatal stop.
 template <class Action>
