@@ -19,9 +19,10 @@ double mse_ema(ThresholdPairs pairs, const Moments& mc, int kmom) {
 }
 
 double mseg(int n, double g) {
-  // The coefficients are single precision on purpose.
+  // The coefficients are single precision on purpose. The limits are not, so that a skew given as 0.9 falls
+  // on the bulletin's side of the step.
   const double size = std::abs(g);
-  const double a = size <= 0.9f ? 0.08f * size - 0.33f : 0.3f * size - 0.52f;
+  const double a = size <= 0.9 ? 0.08f * size - 0.33f : 0.3f * size - 0.52f;
   const double b = size <= 1.5 ? 0.94f - 0.26f * size : 0.55f;
   return std::pow(10.0, a - b * std::log10(n / 10.0));
 }
