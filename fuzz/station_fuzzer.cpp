@@ -1,14 +1,15 @@
 // Takes any bytes through both input files to the report and the CSV file. The bytes before the first '@'
 // are the specification file and those after it the data file; without one, they serve as both.
 //
-// A case may end in a fatal stop or a run error. Any other exception, and a report with a moment or a
-// quantile that is not finite, is a finding.
+// A case may end in a fatal stop or a run error. Any other exception is a finding, and so is a report
+// of numbers that cannot be right.
 
 #include <cstdint>
-#include <cstdlib>
+#include <stdexcept>
 
 #include "driver/report/csv.hpp"
 #include "driver/report/report.hpp"
+#include "estimation/probfun/pearson3.hpp"
 #include "numerics/error_messages.hpp"
 #include "support/console_capture.hpp"
 #include "support/in_memory.hpp"
@@ -16,13 +17,26 @@
 namespace vantorix {
 namespace {
 
-void require_finite_results(const std::string& report) {
-  for (const std::string& line : test::split_lines(report)) {
-    const bool is_moments = line.size() == 74 && test::contains(line, "Reg. Info");
-    const bool is_quantiles = line.starts_with("EMA-Q");
-    if (!is_moments && !is_quantiles) continue;
-    // A confidence limit, from column 52 on, may be too large for a discharge.
-    if (test::contains(line, "NaN") || line.find("Infinity") < 51) std::abort();
+void require(bool holds, const char* rule) {
+  if (!holds) throw std::logic_error(rule);
+}
+
+void require_sound_results(const driver::Station& station) {
+  const estimation::Analysis& analysis = station.analysis;
+  for (const estimation::Moments& m : {analysis.cmoms, analysis.cmomsl, analysis.cmomsb17b}) {
+    require(std::isfinite(m.mean + m.sd() + m.skew), "the moments are finite");
+    for (const estimation::Quantile& row : analysis.quantiles) {
+      require(std::isfinite(estimation::discharge(qp3(row.pq, m))), "the quantiles are finite");
+    }
+  }
+  for (const estimation::Quantile& row : analysis.quantiles) {
+    require(row.ci_low < row.yp + 0.02 && row.ci_high > row.yp - 0.02, "the limits enclose their quantile");
+  }
+  const auto [of_mean, of_variance, of_skew] = analysis.mse;
+  require(of_mean > 0 && of_variance > 0 && of_skew > 0, "the mean square errors are positive");
+  for (const driver::PlottedPeak& peak : station.sorted_peaks) {
+    require(0 <= peak.pp && peak.pp <= 1 && !std::isnan(peak.fitted),
+            "every peak has its place on the curve");
   }
 }
 
@@ -34,7 +48,7 @@ void run_case(const std::string& bytes) {
   runtime::StringWriter report;
   driver::write_report(report, station, [] { return std::nullopt; });
   driver::write_csv(report, station);
-  require_finite_results(report.text());
+  require_sound_results(station);
 }
 
 }  // namespace

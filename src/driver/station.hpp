@@ -31,6 +31,7 @@ struct Station {
 };
 
 /// Builds the year table, fits it and plots its peaks. Only the data warnings go to `report`.
+/// A plotting constant that puts a peak outside the probabilities is a fatal stop.
 [[nodiscard]] Station analyse_station(std::string specfile, Settings settings, std::span<const Peak> peaks,
                                       runtime::TextWriter& report);
 

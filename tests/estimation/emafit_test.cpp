@@ -82,6 +82,7 @@ TEST(Emafit, NonsenseIsAFatalStopWithOneLine) {
       {gauged({0, 0, 0}), {}, {}, "zero or missing"},
       {gauged(twenty_peaks), {}, {.gbtype = LowOutlierMethod::fixed, .gbthrsh0 = 5}, "censored from below"},
       {with_history({}, 4000, {}, 50), {}, {}, "censored from below"},
+      {gauged({1e21, 2e21, 4e21}), {}, untested, "above its upper threshold"},
       {gauged(std::vector<double>(12, 137)), {}, {}, "do not vary"},
       {gauged(joined(std::vector<double>(12, 137), {5})), {}, {}, "do not vary"},
       {gauged(twenty_peaks), {.reg_sd = 0, .reg_sd_mse = 0}, {}, "no finite moments"},

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace vantorix {
 namespace {
 
-// The fuzz target aborts, or lets an exception through, when a case breaks one of its rules.
-TEST(FuzzCases, StillEndInAReportOrInOneOfTheTwoFailures) {
+// The fuzz target throws when a case breaks one of its rules.
+TEST(FuzzCases, EndInASoundReportOrInOneOfTheTwoFailures) {
   int cases = 0;
   for (const auto& entry : std::filesystem::directory_iterator(test::project_root / "fuzz/cases")) {
     const std::string text = test::contents(entry.path());

@@ -1,5 +1,6 @@
 #include "estimation/emafit/emafit.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "estimation/emafit/at_site_mse.hpp"
@@ -49,10 +50,17 @@ void make_limits_monotone(std::span<Quantile> rows) {
   }
 }
 
-void require_finite(double value, const char* what) {
-  if (std::isfinite(value)) return;
-  runtime::fatal_stop(what,
-                      " is not finite: check the flows, the THRESHOLD discharges and the regional values");
+void require(bool holds, const char* otherwise) {
+  if (holds) return;
+  runtime::fatal_stop(otherwise, ": check the flows, the THRESHOLD discharges and the regional values");
+}
+
+/// Whether the limits are finite and lie on their own sides. Near zero skew they are interpolated, so those
+/// of next to no width may miss by a little.
+bool is_enclosed(const Quantile& quantile) {
+  constexpr double slack = 0.01;
+  return std::isfinite(quantile.ci_high - quantile.ci_low) && quantile.ci_low <= quantile.yp + slack &&
+         quantile.ci_high >= quantile.yp - slack;
 }
 
 }  // namespace
@@ -62,11 +70,12 @@ Analysis emafitpr(std::span<const Observation> observations, const RegionalInfor
   Analysis analysis = emafitb(observations, regional_moments(regional), options, pqd, 0.95);
   make_limits_monotone(analysis.quantiles);
   for (const Moments& fit : {analysis.cmoms, analysis.cmomsl, analysis.cmomsb17b}) {
-    require_finite(discharge(qp3(pqd.back(), fit)), "A quantile");
+    for (const double q : {pqd.front(), pqd.back()}) {
+      require(std::isfinite(discharge(qp3(q, fit))), "A quantile is not finite");
+    }
   }
-  for (const Quantile& quantile : analysis.quantiles) {
-    if (options.cirun) require_finite(quantile.ci_high - quantile.ci_low, "A confidence limit");
-  }
+  require(!options.cirun || std::ranges::all_of(analysis.quantiles, is_enclosed),
+          "The confidence limits cannot be computed");
   return analysis;
 }
 
@@ -90,7 +99,9 @@ Analysis emafitb(std::span<const Observation> observations, const RegionalMoment
   const Moments at_site = p3est_ema(sample, options);
   const AtSiteMse mse{mse_ema(pairs, at_site, 1), mse_ema(pairs, at_site, 2),
                       mseg_all(pairs, at_site, options.at_site_std)};
-  require_finite(mse.as_m_mse + mse.as_s2_mse + mse.as_g_mse, "The error of a moment");
+  for (const double error : {mse.as_m_mse, mse.as_s2_mse, mse.as_g_mse}) {
+    require(std::isfinite(error) && error > 0, "The errors of the moments cannot be computed");
+  }
 
   const AtSiteMse b17b_mse{mse.as_m_mse, mse.as_s2_mse,
                            mseg_all(pairs, at_site, SkewMseMethod::bulletin_17b)};

@@ -14,6 +14,8 @@ bool is_censored_from_below(const Observation& row) {
   return !row.is_exact() && (row.qu <= row.tl || row.ql <= gbtmin);
 }
 
+bool is_above_its_thresholds(const Observation& row) { return row.qu > row.tu; }
+
 }  // namespace
 
 void require_fittable(std::span<const Observation> observations) {
@@ -31,6 +33,11 @@ void require_fittable(std::span<const Observation> observations) {
     fatal_stop(
         "Every observation is censored from below: check the data file, or lower LOTHRESH, GAGEBASE or the "
         "THRESHOLD discharges");
+  }
+  if (std::ranges::all_of(observations, is_above_its_thresholds)) {
+    fatal_stop(
+        "Every flow lies above its upper threshold: raise it in the THRESHOLD lines, to 1e20 if there is "
+        "none");
   }
   if (std::ranges::max(observations, {}, &Observation::ql).ql <=
       std::ranges::min(observations, {}, &Observation::qu).qu) {
