@@ -14,8 +14,8 @@ double BetaFraction::beta_frac(double x, double y, double lambda, double eps) {
   const double x_over_mean = (a + b) * per_a * x;
 
   // With w = n (b - n)/(a + 2n - 1) and c = (a + n)/(a + 2n + 1),
-  //   alpha_n = (a + n - 1)(a + b + n - 1)/(a + 2n - 1) w x²,   beta_n = n + w x + c (lambda + 1 + n (1 +
-  //   y)),
+  //   alpha_n = (a + n - 1)(a + b + n - 1)/(a + 2n - 1) w x²,
+  //   beta_n = n + w x + c (lambda + 1 + n (1 + y)),
   // and x and y are linear in lambda. The order of the products keeps huge shapes in range.
   const auto level_at = [=](double n) {
     const double inverse = 1 / (a + (2 * n - 1));

@@ -43,8 +43,9 @@ ScaledNumber BetaShapes::reciprocal_beta() const {
 }
 
 double BetaShapes::prefactor_at_mean() const {
-  if (!prefactor_at_mean_)
+  if (!prefactor_at_mean_) {
     prefactor_at_mean_ = rt2pin * std::sqrt(b_ / (1 + b_ / a_)) * std::exp(-bcorr(a_, b_));
+  }
   return *prefactor_at_mean_;
 }
 

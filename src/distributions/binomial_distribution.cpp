@@ -29,8 +29,9 @@ Solved<BinomialQuantities> cdfbin(int which, BinomialQuantities v) {
   check_probabilities(call, v.pr, v.ompr);
 
   if (call.computes(1)) call.store(cumbin(v.s, v.xn, v.pr, v.ompr), v);
-  if (call.computes(2))
+  if (call.computes(2)) {
     v.s = call.search({.big = v.xn}, [&](double s) { return cumbin(s, v.xn, v.pr, v.ompr); });
+  }
   if (call.computes(3)) v.xn = call.search({}, [&](double xn) { return cumbin(v.s, xn, v.pr, v.ompr); });
   if (call.computes(4)) {
     std::tie(v.pr, v.ompr) =

@@ -103,8 +103,9 @@ double temme_sum(double a, double z, const TemmeLengths& lengths) {
   using namespace coefficients;
   constexpr std::array<std::span<const double>, 8> tables{d0, d1, d2, d3, d4, d5, d6, d7};
   std::array<double, 8> c{};
-  for (std::size_t k = 0; k < c.size() && lengths[k] > 0; ++k)
+  for (std::size_t k = 0; k < c.size() && lengths[k] > 0; ++k) {
     c[k] = eval_pol(tables[k].first(lengths[k]), z);
+  }
   return eval_pol(c, 1 / a);
 }
 

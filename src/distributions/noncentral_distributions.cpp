@@ -121,10 +121,12 @@ Solved<NoncentralChiSquareQuantities> cdfchn(int which, NoncentralChiSquareQuant
   call.check(6, "PNONC", v.pnonc, domain::non_negative, 4);
 
   if (call.computes(1)) call.store(cumchn(v.x, v.df, v.pnonc), v);
-  if (call.computes(2))
+  if (call.computes(2)) {
     v.x = call.search({.abstol = abstol}, [&](double x) { return cumchn(x, v.df, v.pnonc); });
-  if (call.computes(3))
+  }
+  if (call.computes(3)) {
     v.df = call.search({.abstol = abstol}, [&](double df) { return cumchn(v.x, df, v.pnonc); });
+  }
   if (call.computes(4)) {
     v.pnonc =
         call.search({.big = tent4, .abstol = abstol}, [&](double pnonc) { return cumchn(v.x, v.df, pnonc); });
@@ -153,12 +155,15 @@ Solved<NoncentralFQuantities> cdffnc(int which, NoncentralFQuantities v) {
   call.check(7, "PNONC", v.pnonc, domain::non_negative, 5);
 
   if (call.computes(1)) call.store(cumfnc(v.f, v.dfn, v.dfd, v.pnonc), v);
-  if (call.computes(2))
+  if (call.computes(2)) {
     v.f = call.search({.big = inf}, [&](double f) { return cumfnc(f, v.dfn, v.dfd, v.pnonc); });
-  if (call.computes(3))
+  }
+  if (call.computes(3)) {
     v.dfn = call.search(df_range, [&](double dfn) { return cumfnc(v.f, dfn, v.dfd, v.pnonc); });
-  if (call.computes(4))
+  }
+  if (call.computes(4)) {
     v.dfd = call.search(df_range, [&](double dfd) { return cumfnc(v.f, v.dfn, dfd, v.pnonc); });
+  }
   if (call.computes(5)) {
     v.pnonc = call.search({.big = tent4}, [&](double pnonc) { return cumfnc(v.f, v.dfn, v.dfd, pnonc); });
   }

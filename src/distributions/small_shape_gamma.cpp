@@ -20,8 +20,8 @@ Tails gamma_ratio_of_half(double x) {
 }
 
 Tails gamma_ratio_near_zero(double a, double x, double tolerance) {
-  // P = x^a (1 - j)/Γ(1 + a), where j = -a Σ (-x)^n/(n! (a + n)). Here `sum` holds 6/x of the terms from n
-  // = 3.
+  // P = x^a (1 - j)/Γ(1 + a), where j = -a Σ (-x)^n/(n! (a + n)).
+  // Here `sum` holds 6/x of the terms from n = 3.
   const double smallest_term = tolerance / (a + 1);
   double power = x;
   double term = x / (a + 3);
@@ -53,8 +53,9 @@ double gamma_continued_fraction(double a, double x, double tolerance) {
     even_numerator = odd_numerator + (n + 1 - a) * even_numerator;
     even_denominator = odd_denominator + (n + 1 - a) * even_denominator;
     const double convergent = even_numerator / even_denominator;
-    if (!(std::abs(convergent - odd_numerator / odd_denominator) >= tolerance * convergent))
+    if (!(std::abs(convergent - odd_numerator / odd_denominator) >= tolerance * convergent)) {
       return convergent;
+    }
   }
 }
 

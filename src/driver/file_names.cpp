@@ -21,8 +21,9 @@ std::string ask_for_name(std::string_view prompt, std::string name) {
   while (true) {
     const std::string line = runtime::await_line();
     const Found found = read_value(line, name);
-    if (found == Found::unreadable)
+    if (found == Found::unreadable) {
       throw RunError("standard input, \"" + line + "\": cannot read a file name");
+    }
     if (found != Found::nothing) return as_file_name(name);
   }
 }

@@ -32,8 +32,9 @@ std::string write_station(InputFile specification, const std::string& data_filen
   const std::string specfile = specification.name();
   Settings settings = read_settings(std::move(specification), data_filename,
                                     [&] { files.csv = makefn_out(specfile, ".csv"); });
-  if (!exists(settings.data_filename))
+  if (!exists(settings.data_filename)) {
     fatal_stop("Data file does not exist: ", shown(settings.data_filename));
+  }
   const std::vector<Peak> peaks = read_peaks(InputFile(settings.data_filename));
 
   const Station station = analyse_station(specfile, std::move(settings), peaks, *files.report);
@@ -75,8 +76,9 @@ void vantorix(std::string_view argument, const Clock& clock) {
   if (filext(name) == ".cmd") {
     if (!exists(name)) fatal_stop("File does not exist: ", shown(name));
     InputFile cmdfile(name);
-    while (const std::optional<InputLine> line = cmdfile.next(nspcmax))
+    while (const std::optional<InputLine> line = cmdfile.next(nspcmax)) {
       process(line->text, data_filename, clock);
+    }
     nspc = cmdfile.lines_read();
   } else {
     process(name, data_filename, clock);

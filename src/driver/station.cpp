@@ -43,8 +43,9 @@ Station analyse_station(std::string specfile, Settings settings, std::span<const
   for (const std::size_t k : estimation::porder(flows)) {
     if (!analysis.observations[k].is_exact()) continue;
     const double pp = positions.ppall[k];
-    if (!(0 <= pp && pp <= 1))
+    if (!(0 <= pp && pp <= 1)) {
       runtime::fatal_stop("A plotting position is no probability: lower PP_ALPHA to 0.5");
+    }
     sorted_peaks.push_back(
         {table.labels[k].wy, pp, discharge(flows[k]), discharge(estimation::qp3(pp, analysis.cmoms))});
   }

@@ -128,8 +128,9 @@ YearTable build_year_table(const Settings& settings, std::span<const Peak> peaks
 
   for (Year& year : years) {
     Observation& row = year.observation;
-    if (row.dtype == ObservationType::systematic && row.tl >= row.qu)
+    if (row.dtype == ObservationType::systematic && row.tl >= row.qu) {
       warn_of_zero_or_missing_flow(year, report);
+    }
     if (settings.clt) row.tl = std::max(row.tl, table.lqclt);
     row.qu = std::max(row.qu, row.tl);
     if (row.tl >= lthresh_inf) continue;

@@ -322,8 +322,9 @@ Derivative diff(int iord, double x0, double xmin, double xmax, RealFunction f, d
   Side longer{1, reach(xmax - x0)};
   Side shorter{-1, reach(x0 - xmin)};
   if (longer.maxh < shorter.maxh) std::swap(longer, shorter);
-  if (longer.maxh < std::max(128 * twoinf, epmach * std::abs(x0)))
+  if (longer.maxh < std::max(128 * twoinf, epmach * std::abs(x0))) {
     return failure(Outcome::interval_too_small);
+  }
 
   const Request request{iord, eps, std::max(0.0, acc), std::max(arithmetic_accuracy, -acc)};
   Target target(f, x0);

@@ -142,8 +142,9 @@ class ExtrapolatingIntegrator {
     const double area = pieces_.area;
     // Where the integrand's signs all but cancel, the ratio of the two values says nothing.
     const bool changes_sign = std::abs(first_.result) < (1 - 50 * epmach) * first_.resabs;
-    if (changes_sign && std::max(std::abs(best_.result), std::abs(area)) <= 0.01 * first_.resabs)
+    if (changes_sign && std::max(std::abs(best_.result), std::abs(area)) <= 0.01 * first_.resabs) {
       return false;
+    }
     const double ratio = best_.result / area;
     return ratio < 0.01 || ratio > 100 || pieces_.errsum > std::abs(area);
   }

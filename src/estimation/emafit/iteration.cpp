@@ -42,8 +42,9 @@ Moments damped(Moments next, std::span<const Iterate> table) {
   for (const auto moment : {&Moments::mean, &Moments::variance, &Moments::skew}) {
     console().write_free("(EMA): Convergence criteria not met, i = ", table.size() + 1);
     console().write_free(" -- Cycling likely: Correction implemented");
-    for (int line = 0; line < 2; ++line)
+    for (int line = 0; line < 2; ++line) {
       console().write("(a10,3f10.3)", " -- M_{i}  ", table.back().moms.mean);
+    }
     for (const Iterate& earlier : table.last(5)) next.*moment += earlier.moms.*moment;
     next.*moment /= 6;
   }

@@ -36,8 +36,9 @@ void check_round_trip() {
         const double p = pp3(x, m);
         const double error = std::abs(p - probability);
         largest = std::max(largest, error);
-        if (error > 1e-6f)
+        if (error > 1e-6f) {
           console().write("(4f14.4,3e14.5)", skew, m.mean, m.variance, probability, p, x, error);
+        }
       }
     }
   }
