@@ -71,8 +71,7 @@ TEST(Pearson3, SelfCheckFindsDistributionDensityAndMomentsConsistent) {
   for (auto line = title; line != lines.end(); ++line) {
     if (!line->starts_with(std::string(40, ' '))) continue;
     ++intervals;
-    // The next line ends with the three differences. Beside the pole of a skew of ±3 the integrals fail.
-    if (std::abs(std::stod(line[-1])) == 3) continue;
+    // The next line ends with the three differences.
     for (const int column : {40, 54, 68})
       EXPECT_NEAR(std::stod(line[1].substr(column, 14)), 0, 1e-3) << line[-1];
   }

@@ -171,12 +171,16 @@ TEST_F(WholeRun, EachFailureHasItsStatusAndMessage) {
   put("folder.spc", specification + "I folder.cmd\n");
   put("endless.spc", specification + "I /dev/zero\n");
   put("empty.cmd", "");
+  put("missing.spc", specification + "I missing.spc\nQ 2001 5\nQ 2002\n");
+  put("inverted.spc", specification + "THRESHOLD 2002 2002 9 5\n");
   put(".spc", specification);
   put(std::string(78, 'n'), specification);
   fs::create_directories(folder / "folder.cmd/inside");
   const std::tuple<std::string, int, const char*> cases[] = {
       {"vantorix empty.cmd", 0, "Processed   0 specification files"},
       {"vantorix missing.cmd", 1, " File does not exist: missing.cmd"},
+      {"vantorix inverted.spc", 1, " inverted.spc, line 7, \"THRESHOLD 2002 2002 9 5\": the lower"},
+      {"vantorix missing.spc", 2, "missing.spc, line 9, \"Q 2002\": a value is missing"},
       {"vantorix", 2, "standard input ended"},
       {"vantorix nameless.spc", 2, "nameless.spc has no I line"},
       {"vantorix .spc", 2, "cannot name an output file"},
