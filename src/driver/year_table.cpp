@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "estimation/probfun/plotting_positions.hpp"
 #include "numerics/sorting.hpp"
 #include "runtime/console.hpp"
 
@@ -90,8 +91,7 @@ double left_tail_threshold(std::vector<double> lq_sys, double pctclt) {
   const auto n_sys = static_cast<double>(lq_sys.size());
   const double rank = (n_sys + 1) * pctclt / 100;
   if (rank < 1 || rank >= n_sys - 3) return estimation::log_zero;
-  const auto nclt = static_cast<std::size_t>(rank);
-  return std::lerp(lq_sys[nclt - 1], lq_sys[nclt], rank - nclt);
+  return estimation::value_at_rank(lq_sys, rank);
 }
 
 void warn_of_zero_or_missing_flow(const Year& year, runtime::TextWriter& report) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "estimation/probfun/sample_statistics.hpp"
+#include "estimation/probfun/plotting_positions.hpp"
 #include "numerics/sorting.hpp"
 #include "numerics/uniform_generator.hpp"
 #include "runtime/console.hpp"

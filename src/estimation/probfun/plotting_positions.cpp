@@ -129,4 +129,12 @@ std::vector<std::size_t> porder(std::span<const double> x) { return numerics::dp
 
 void shellsort(std::vector<double>& x) { x = numerics::dsvrgn(std::move(x)); }
 
+double value_at_rank(std::span<const double> ascending, double rank) {
+  if (ascending.empty() || std::isnan(rank)) return NAN;
+  if (rank <= 1) return ascending.front();
+  if (rank >= ascending.size()) return ascending.back();
+  const auto below = static_cast<std::size_t>(rank);
+  return std::lerp(ascending[below - 1], ascending[below], rank - below);
+}
+
 }  // namespace vantorix::estimation

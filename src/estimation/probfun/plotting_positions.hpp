@@ -51,4 +51,7 @@ struct PlottingPositions {
 /// Sorts `x` ascending, with any NaN last.
 void shellsort(std::vector<double>& x);
 
+/// The value at a fractional `rank`, counted from 1 and kept within the sample. NaN for an empty sample.
+[[nodiscard]] double value_at_rank(std::span<const double> ascending, double rank);
+
 }  // namespace vantorix::estimation

@@ -1,8 +1,6 @@
 #include "estimation/probfun/sample_statistics.hpp"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <numeric>
 
 namespace vantorix::estimation {
@@ -42,14 +40,6 @@ std::vector<double> qtl(std::vector<double> x, std::span<const double> p) {
   std::vector<double> q;
   for (const double probability : p) q.push_back(value_at_rank(x, probability * (x.size() + 1.0)));
   return q;
-}
-
-double value_at_rank(std::span<const double> ascending, double rank) {
-  if (ascending.empty() || std::isnan(rank)) return NAN;
-  if (rank <= 1) return ascending.front();
-  if (rank >= ascending.size()) return ascending.back();
-  const auto below = static_cast<std::size_t>(rank);
-  return std::lerp(ascending[below - 1], ascending[below], rank - below);
 }
 
 }  // namespace vantorix::estimation

@@ -43,7 +43,4 @@ struct FilledSample {
 /// The quantiles of the sample `x` at the probabilities `p`, by the ranks p·(n + 1).
 [[nodiscard]] std::vector<double> qtl(std::vector<double> x, std::span<const double> p);
 
-/// The value at a fractional `rank`, counted from 1 and kept within the sample. NaN for an empty sample.
-[[nodiscard]] double value_at_rank(std::span<const double> ascending, double rank);
-
 }  // namespace vantorix::estimation
