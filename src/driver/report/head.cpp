@@ -29,7 +29,7 @@ void write_input_summary(TextWriter& out, const Station& station) {
   const auto n_true = std::ssize(rows);
   const auto nuncens = std::ranges::count_if(rows, &Observation::is_exact);
   const auto ncensl = std::ranges::count_if(rows, [](const Observation& row) { return row.tl > row.ql; });
-  const auto ncensr = std::ranges::count_if(rows, [](const Observation& row) { return row.qu > row.tu; });
+  const auto ncensr = std::ranges::count_if(rows, &Observation::is_right_censored);
 
   out.write("(t30,' Historical Period Begins',t59,i9)", station.table.labels.front().wy);
   out.write("(t30,' Historical Period Ends',t59,i9)", settings.end_year);

@@ -18,7 +18,7 @@ struct SystematicSample {
     for (const Observation& row : observations) {
       if (!row.is_exact() || row.dtype != ObservationType::systematic) continue;
       x.push_back(row.ql);
-      if (row.qu <= lmissing) ++nzero;
+      if (row.is_exact_zero()) ++nzero;
     }
     x = numerics::dsvrgn(std::move(x));
   }

@@ -27,6 +27,12 @@ struct Observation {
 
   /// Whether the peak itself is known.
   [[nodiscard]] bool is_exact() const { return ql == qu; }
+
+  /// Whether a zero or missing flow stands here as if it were a known peak.
+  [[nodiscard]] bool is_exact_zero() const { return is_exact() && qu <= lmissing; }
+
+  /// Whether the peak may have exceeded its upper threshold.
+  [[nodiscard]] bool is_right_censored() const { return qu > tu; }
 };
 
 }  // namespace vantorix::estimation

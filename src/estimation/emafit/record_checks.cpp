@@ -8,13 +8,9 @@
 namespace vantorix::estimation {
 namespace {
 
-bool is_exact_zero(const Observation& row) { return row.is_exact() && row.qu <= lmissing; }
-
 bool is_censored_from_below(const Observation& row) {
   return !row.is_exact() && (row.qu <= row.tl || row.ql <= gbtmin);
 }
-
-bool is_above_its_thresholds(const Observation& row) { return row.qu > row.tu; }
 
 }  // namespace
 
@@ -24,7 +20,7 @@ void require_fittable(std::span<const Observation> observations) {
     fatal_stop(
         "Fewer than three observations: BEGYEAR to ENDYEAR and the THRESHOLD lines must cover more years");
   }
-  if (std::ranges::any_of(observations, is_exact_zero)) {
+  if (std::ranges::any_of(observations, &Observation::is_exact_zero)) {
     fatal_stop(
         "A zero or missing flow cannot be fitted as an exact value: censor it with LOMETHOD MGBT, GBT or "
         "FIXED with a LOTHRESH, or leave its year out of the THRESHOLD lines");
@@ -34,7 +30,7 @@ void require_fittable(std::span<const Observation> observations) {
         "Every observation is censored from below: check the data file, or lower LOTHRESH, GAGEBASE or the "
         "THRESHOLD discharges");
   }
-  if (std::ranges::all_of(observations, is_above_its_thresholds)) {
+  if (std::ranges::all_of(observations, &Observation::is_right_censored)) {
     fatal_stop(
         "Every flow lies above its upper threshold: raise it in the THRESHOLD lines, to 1e20 if there is "
         "none");
