@@ -26,15 +26,24 @@ void add_limits(Analysis& analysis, ThresholdPairs pairs, const RegionalMoments&
   const auto errors_at = [&](double skew) {
     return QuantileVariance(pairs, {fit.mean, fit.variance, skew}, regional, analysis.options);
   };
-  const bool in_band = std::abs(fit.skew) <= skewmin;
-  const QuantileVariance first = errors_at(in_band ? -skewmin : fit.skew);
-  const QuantileVariance second = in_band ? errors_at(skewmin) : first;
+  if (std::abs(fit.skew) > skewmin) {
+    const QuantileVariance errors = errors_at(fit.skew);
+    for (Quantile& quantile : analysis.quantiles) {
+      const Limits limits = ci_ema_m3(errors.var_ema(quantile.pq), eps);
+      quantile.ci_low = limits.low;
+      quantile.ci_high = limits.high;
+    }
+    return;
+  }
+  // Near zero skew the limits are interpolated from the two ends of the band.
+  const QuantileVariance at_lower_end = errors_at(-skewmin);
+  const QuantileVariance at_upper_end = errors_at(skewmin);
+  const double wt = place_in_skew_band(fit.skew);
   for (Quantile& quantile : analysis.quantiles) {
-    const Limits one = ci_ema_m3(first.var_ema(quantile.pq), eps);
-    const Limits other = in_band ? ci_ema_m3(second.var_ema(quantile.pq), eps) : one;
-    const double wt = in_band ? place_in_skew_band(fit.skew) : 0;
-    quantile.ci_low = std::lerp(one.low, other.low, wt);
-    quantile.ci_high = std::lerp(one.high, other.high, wt);
+    const Limits lower = ci_ema_m3(at_lower_end.var_ema(quantile.pq), eps);
+    const Limits upper = ci_ema_m3(at_upper_end.var_ema(quantile.pq), eps);
+    quantile.ci_low = std::lerp(lower.low, upper.low, wt);
+    quantile.ci_high = std::lerp(lower.high, upper.high, wt);
   }
 }
 
