@@ -17,8 +17,7 @@ std::unique_ptr<std::istream> open(const std::string& name) {
   }
   auto stream = std::make_unique<std::ifstream>(name, std::ios::binary);
   if (stream->is_open()) return stream;
-  const std::string reason = runtime::system_reason();
-  throw runtime::RunError("cannot open " + name + ": " + reason);
+  throw runtime::file_error("open", name);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ void check_bounds(const char* array, long long index, long long first, long long
                  where);
 }
 
-std::string system_reason() { return std::generic_category().message(errno); }
+RunError file_error(std::string_view action, std::string_view name, SourceLocation where) {
+  // Read first, since building the message may change errno.
+  const std::string reason = std::generic_category().message(errno);
+  return RunError("cannot " + std::string(action) + ' ' + std::string(name) + ": " + reason, where);
+}
 
 }  // namespace vantorix::runtime

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vantorix::runtime {
 
@@ -36,7 +37,9 @@ class RunError : public std::runtime_error {
 void check_bounds(const char* array, long long index, long long first, long long last,
                   SourceLocation where = SourceLocation::current());
 
-/// The system's words for the failure of the last file operation.
-[[nodiscard]] std::string system_reason();
+/// The run error for a file operation that has just failed: "cannot `action` `name`", and the system's
+/// reason.
+[[nodiscard]] RunError file_error(std::string_view action, std::string_view name,
+                                  SourceLocation where = SourceLocation::current());
 
 }  // namespace vantorix::runtime

@@ -27,7 +27,6 @@ class FileWriter final : public TextWriter {
 
  private:
   void put(std::string_view lines) override;
-  [[noreturn]] void fail(SourceLocation where = SourceLocation::current()) const;
 
   std::FILE* file_;
   std::string name_;

@@ -20,10 +20,7 @@ std::optional<std::string> LineReader::next() {
     if (line.size() == longest_line) throw RunError("cannot read " + name_ + ": it is not a text file");
     line += c;
   }
-  if (stream_.bad()) {
-    const std::string reason = system_reason();
-    throw RunError("cannot read " + name_ + ": " + reason);
-  }
+  if (stream_.bad()) throw file_error("read", name_);
   if (stream_.eof() && line.empty()) return std::nullopt;
   return line;
 }
