@@ -45,8 +45,7 @@ std::string timestring(std::size_t length, const Clock& clock) {
 }
 
 void timestamp(const Clock& clock) {
-  const std::string text = timestring(40, clock);
-  runtime::console().write("(a)", text.substr(0, text.find_last_not_of(' ') + 1));
+  runtime::console().write("(a)", runtime::trimmed(timestring(40, clock)));
 }
 
 }  // namespace vantorix::distributions

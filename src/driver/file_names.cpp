@@ -5,7 +5,6 @@
 
 #include "driver/free_format.hpp"
 #include "driver/input_file.hpp"
-#include "driver/tokens.hpp"
 #include "runtime/console.hpp"
 
 namespace vantorix::driver {
@@ -31,11 +30,13 @@ std::string ask_for_name(std::string_view prompt, std::string name) {
 }  // namespace
 
 std::string filext(std::string_view fname) {
-  const std::string_view name = trimmed(fname);
+  const std::string_view name = runtime::trimmed(fname);
   return runtime::padded(name.substr(name.size() - std::min<std::size_t>(name.size(), 4)), 4);
 }
 
-std::string as_file_name(std::string_view text) { return std::string(trimmed(text.substr(0, columns))); }
+std::string as_file_name(std::string_view text) {
+  return std::string(runtime::trimmed(text.substr(0, columns)));
+}
 
 std::string shown(std::string_view name) { return runtime::padded(name, columns); }
 

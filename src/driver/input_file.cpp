@@ -69,12 +69,13 @@ std::optional<InputLine> InputFile::next(int limit) {
   }
   const std::optional<std::string> line = reader_.next();
   if (!line) return std::nullopt;
-  return InputLine{name(), ++lines_read_, std::string(trimmed(std::string_view(*line).substr(0, columns)))};
+  return InputLine{name(), ++lines_read_,
+                   std::string(runtime::trimmed(std::string_view(*line).substr(0, columns)))};
 }
 
 void InputFile::warn_of_unread_text() {
   while (const std::optional<std::string> line = reader_.next()) {
-    if (trimmed(*line).empty()) continue;
+    if (runtime::trimmed(*line).empty()) continue;
     runtime::console().write_free("Warning: only the first ", std::to_string(lines_read_), " lines of ",
                                   name(), " are read; the rest is ignored");
     return;

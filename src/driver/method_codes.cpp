@@ -1,6 +1,6 @@
 #include "driver/method_codes.hpp"
 
-#include "driver/tokens.hpp"
+#include "runtime/text_writer.hpp"
 
 namespace vantorix::driver {
 
@@ -45,7 +45,7 @@ std::optional<LowOutlierMethod> low_outlier_method(std::string_view word) {
 std::optional<SkewMseMethod> skew_mse_method(std::string_view word) {
   using enum SkewMseMethod;
   for (const SkewMseMethod method : {adjusted_ema, bulletin_17b, ema}) {
-    if (word.starts_with(trimmed(code(method)))) return method;
+    if (word.starts_with(runtime::trimmed(code(method)))) return method;
   }
   return std::nullopt;
 }

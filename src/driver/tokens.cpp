@@ -24,6 +24,4 @@ std::string cvrtupcase(std::string_view a) {
 
 bool ifany(std::string_view x, std::string_view y) { return y.find(x) != std::string_view::npos; }
 
-std::string_view trimmed(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
-
 }  // namespace vantorix::driver

@@ -16,7 +16,4 @@ namespace vantorix::driver {
 /// Whether `x` occurs anywhere in `y`.
 [[nodiscard]] bool ifany(std::string_view x, std::string_view y);
 
-/// `text` without its trailing blanks.
-[[nodiscard]] std::string_view trimmed(std::string_view text);
-
 }  // namespace vantorix::driver

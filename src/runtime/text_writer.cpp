@@ -143,6 +143,8 @@ std::string padded(std::string_view text, std::size_t length) {
   return result;
 }
 
+std::string_view trimmed(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
 std::string items_to_text(std::size_t length, const Format& format, std::span<const Item> items) {
   std::string line = Composer(format, items).lines();
   line.resize(line.size() - line_end.size());

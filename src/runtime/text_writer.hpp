@@ -70,6 +70,9 @@ class StringWriter final : public TextWriter {
 /// `text` cut or padded with blanks to exactly `length` characters.
 [[nodiscard]] std::string padded(std::string_view text, std::size_t length);
 
+/// `text` without its trailing blanks.
+[[nodiscard]] std::string_view trimmed(std::string_view text);
+
 /// The one line that `format` makes of the items, padded with blanks to `length` characters.
 /// More than one line, or a longer one, is a run error.
 [[nodiscard]] std::string items_to_text(std::size_t length, const Format& format,
