@@ -12,6 +12,12 @@ namespace {
 const Sample four_flows(gauged({10, 100, 1000, 1e6}));
 const double four_flows_skew = 4 * 18 / (3 * 2 * std::pow(14. / 3, 1.5));
 
+/// `record` with, for each threshold, so many years below it.
+Record with_quiet_years(Record record, const std::vector<std::pair<double, int>>& periods) {
+  for (const auto& [threshold, years] : periods) record = with_history(record, threshold, {}, years);
+  return record;
+}
+
 TEST(Iteration, ACompleteRecordGivesTheSampleMoments) {
   const Moments fit = p3est_ema(four_flows, {});
   EXPECT_DOUBLE_EQ(fit.mean, 3);
@@ -59,15 +65,49 @@ TEST(Iteration, TheSkewCanBeKeptHighEnoughForTheBoundToCoverEveryFlow) {
   EXPECT_DOUBLE_EQ(m2p(fit).tau, 6);
 }
 
-TEST(Iteration, ASlowFitIsDampedAfterAThousandStepsAndGivenUpAfterTwentyThousand) {
-  const Sample nearly_all_censored(with_history(gauged(twenty_peaks), 9000, {}, 19980));
-  const test::Lines lines = test::fatal_stop_lines([&] { return p3est_ema(nearly_all_censored, {}); });
-  ASSERT_EQ(lines.size(), 19001U * 12 + 22);
-  EXPECT_EQ(lines[0], " (EMA): Convergence criteria not met, i =         1001");
-  EXPECT_EQ(lines[1], "  -- Cycling likely: Correction implemented");
-  EXPECT_TRUE(lines[2].starts_with(" -- M_{i} "));
-  EXPECT_EQ(lines.end()[-22], "  failure to converge in p3_mom");
-  EXPECT_TRUE(lines.back().starts_with("       20001 "));
+TEST(Iteration, AFitEndsAtItsFixedPoint) {
+  // Some of these end by creeping on at rounding level, without ever turning back.
+  for (int years = 1; years <= 40; ++years) {
+    const Sample sample(with_history(gauged(twenty_peaks), 4000, {}, years));
+    const Moments fit = p3est_ema(sample, {});
+    EXPECT_LT(dist_p3(fit, moms_p3(sample, fit, BiasCorrection::all_observations)), 1e-20) << years;
+  }
+}
+
+TEST(Iteration, ACycleIsDampedAfterAThousandSteps) {
+  Record period_three =
+      with_quiet_years(gauged({2799, 3310, 3161, 2446}), {{2321, 4}, {14493, 46}, {22090, 183}});
+  const std::pair<double, double> intervals[] = {{2334, 5672},  {3374, 4260},   {4098, 11602},
+                                                 {4385, 8022},  {11659, 19083}, {22090, 1e10},
+                                                 {87489, 1e10}, {190852, 1e10}};
+  for (const auto& [lower, upper] : intervals) {
+    period_three.push_back({std::log10(lower), std::log10(upper), log_zero, 20, ObservationType::systematic});
+  }
+  const test::ConsoleCapture console;
+  EXPECT_NEAR(p3est_ema(Sample(period_three), {}).skew, 8.884, 0.001);
+  const test::Lines lines = console.lines();
+  ASSERT_GE(lines.size(), 24U);
+  // Iterate 1001 is the one in three that keeps its direction. Each moment has its four lines.
+  for (std::size_t i = 0; i < 24; i += 4) {
+    EXPECT_EQ(lines[i], " (EMA): Convergence criteria not met, i =         " + std::to_string(1002 + i / 12));
+    EXPECT_EQ(lines[i + 1], "  -- Cycling likely: Correction implemented");
+    EXPECT_EQ(lines[i + 2], " -- M_{i}      3.438");
+    EXPECT_EQ(lines[i + 3], lines[i + 2]);
+  }
+}
+
+TEST(Iteration, AFitStillUnderWayAfterTwentyThousandStepsIsGivenUpUndamped) {
+  const Record cases[] = {
+      with_history(gauged(twenty_peaks), 9000, {}, 19980),
+      // A slow stretch: the steps all but stall at a variance of 3.08, on their long way to 4.03.
+      with_quiet_years(gauged({22567, 31483, 23495}), {{4320, 3}, {9483, 28}, {18392, 190}}),
+  };
+  for (const Record& record : cases) {
+    const test::Lines lines = test::fatal_stop_lines([&] { return p3est_ema(Sample(record), {}); });
+    ASSERT_EQ(lines.size(), 22U) << record.size();
+    EXPECT_EQ(lines.front(), "  failure to converge in p3_mom");
+    EXPECT_TRUE(lines.back().starts_with("       20001 "));
+  }
 }
 
 }  // namespace

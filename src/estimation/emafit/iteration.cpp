@@ -13,7 +13,8 @@ namespace {
 using runtime::console;
 
 constexpr double tol = 1e-10;
-constexpr std::size_t nsize = 20001;  ///< The most iterates, the start included.
+constexpr double rounding_level = 1e-20;  ///< Below this distance a step's direction may be mere noise.
+constexpr std::size_t nsize = 20001;      ///< The most iterates, the start included.
 constexpr std::size_t undamped = 1000;
 
 /// An iterate, and its distance from the one before.
@@ -35,6 +36,23 @@ void require_usable(const Moments& m) {
   runtime::fatal_stop(
       "The fit has no finite moments with a positive variance: check the flows, and the regional values "
       "GENMEAN, SDGEN and GENSKEW");
+}
+
+/// The product of two steps, in the weights that make it free of units at this variance.
+double product(const Moments& a, const Moments& b, double variance) {
+  return a.mean * b.mean / variance + (a.variance / variance) * (b.variance / variance) / 10 +
+         a.skew * b.skew / 100;
+}
+
+Moments step(const Moments& from, const Moments& to) {
+  return {to.mean - from.mean, to.variance - from.variance, to.skew - from.skew};
+}
+
+/// Whether the step to `next` gains nothing in the direction of the step before it.
+bool turns_back(const Moments& next, std::span<const Iterate> table) {
+  if (table.size() < 2) return false;
+  const Moments& last = table.back().moms;
+  return product(step(table[table.size() - 2].moms, last), step(last, next), next.variance) <= 0;
 }
 
 /// Replaces each moment of `next` by its mean over `next` and the five iterates before it.
@@ -83,16 +101,23 @@ Sample::Sample(std::span<const Observation> observations) : n(static_cast<double
 Moments p3est_ema(const Sample& sample, const Options& options, const RegionalMoments& regional,
                   const AtSiteMse& mse) {
   std::vector<Iterate> table{{.moms = {0, 1, 0}, .d11 = 0}};
+  bool cycling = false;
   while (table.size() < nsize) {
     const Iterate last = table.back();
     Moments next = weighted(moms_p3(sample, last.moms, options.bcf), regional, mse, options.vars2opt);
     require_usable(next);
     next.skew = momsadj(sample.xmax, next, options.lskewxmax);
-    if (table.size() >= undamped) next = damped(next, table);
+
+    // A fit that is merely slow keeps its direction, and damping would only hold it up.
+    const bool turned = turns_back(next, table);
+    if (table.size() >= undamped && turned && dist_p3(last.moms, next) > tol) cycling = true;
+    if (cycling) next = damped(next, table);
 
     // Small steps are not enough, since convergence can be slow: they must also have stopped shrinking.
+    // They do that at a slow stretch too, but there they go on in one direction.
     const double d11 = dist_p3(last.moms, next);
-    if (d11 <= tol && d11 >= last.d11) return next;
+    const bool under_way = !cycling && !turned && d11 > rounding_level;
+    if (d11 <= tol && d11 >= last.d11 && !under_way) return next;
     table.push_back({next, d11});
   }
   stop_unconverged(table);
@@ -122,10 +147,8 @@ Moments moms_p3(const Sample& sample, const Moments& mc_old, BiasCorrection bcf)
 }
 
 double dist_p3(const Moments& m1, const Moments& m2) {
-  const double mean = m1.mean - m2.mean;
-  const double variance = (m1.variance - m2.variance) / m2.variance;
-  const double skew = m1.skew - m2.skew;
-  return mean * mean / m2.variance + variance * variance / 10 + skew * skew / 100;
+  const Moments change = step(m1, m2);
+  return product(change, change, m2.variance);
 }
 
 double momsadj(double xmax, const Moments& m, bool lskewxmax) {

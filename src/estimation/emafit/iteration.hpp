@@ -33,8 +33,9 @@ struct Sample {
 };
 
 /// Fits the moments, weighting each step with `regional` by the at-site errors `mse`. Without regional
-/// information it is the at-site fit. After 1000 steps it damps cycling and says so at each step. No
-/// convergence in 20000 steps, and moments that are not finite, are fatal stops.
+/// information it is the at-site fit. Iterates that still cycle after 1000 steps are damped, which it says at
+/// each step; any other fit is returned only at its fixed point. No convergence in 20000 steps, and moments
+/// that are not finite, are fatal stops.
 [[nodiscard]] Moments p3est_ema(const Sample& sample, const Options& options,
                                 const RegionalMoments& regional = {}, const AtSiteMse& mse = {});
 
