@@ -1,13 +1,17 @@
 #include "distributions/f_distribution.hpp"
 
+#include <algorithm>
+
 #include "distributions/incomplete_beta.hpp"
 
 namespace vantorix::distributions {
 
 std::pair<double, double> beta_fractions_of_f(double f, double dfn, double dfd) {
-  const double prod = dfn * f;
-  const double dsum = dfd + prod;
-  const double y = dfd / dsum;
+  // dfn f and dfd, both scaled down so that neither they nor their sum can overflow.
+  const double prod = dfn / 2 * std::min(f, 1.0);
+  const double rest = dfd / 2 / std::max(f, 1.0);
+  const double dsum = rest + prod;
+  const double y = rest / dsum;
   if (y > 0.5) return {prod / dsum, 1 - prod / dsum};
   return {1 - y, y};
 }

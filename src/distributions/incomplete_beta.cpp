@@ -13,7 +13,7 @@ namespace {
 constexpr double eps = 1e-15;
 
 int argument_error(double a, double b, double x, double y) {
-  if (!(a >= 0 && b >= 0)) return 1;
+  if (!(a >= 0 && b >= 0 && std::isfinite(a + b))) return 1;
   if (a == 0 && b == 0) return 2;
   if (!(x >= 0 && x <= 1)) return 3;
   if (!(y >= 0 && y <= 1)) return 4;
@@ -52,7 +52,8 @@ BetaRatio beta_inc(double a, double b, double x, double y) { return IncompleteBe
 BetaRatio IncompleteBeta::operator()(double x, double y) {
   const double a = direct_.shapes().a();
   const double b = direct_.shapes().b();
-  const bool inside = a > 0 && b > 0 && x > 0 && y > 0 && x <= 1 && y <= 1 && sum_to_one(x, y);
+  const bool inside =
+      a > 0 && b > 0 && std::isfinite(a + b) && x > 0 && y > 0 && x <= 1 && y <= 1 && sum_to_one(x, y);
   if (!inside) return edge_or_failure(a, b, x, y);
   if (std::max(a, b) < 0.001 * eps) return {b / (a + b), a / (a + b), 0};
   const auto [w, w1] = interior(x, y);

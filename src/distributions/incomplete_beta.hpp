@@ -14,9 +14,9 @@ namespace vantorix::distributions {
 struct BetaRatio {
   double w;   ///< I_x(a, b).
   double w1;  ///< 1 - I_x(a, b).
-  /// 0, or what is wrong with the arguments. 1: a shape is negative or NaN. 2: both are 0. 3, 4: x, y is not
-  /// in [0, 1]. 5: x + y is not 1. 6: x and a are 0. 7: y and b are 0. Then w is 0, and so is w1 except
-  /// for 6.
+  /// 0, or what is wrong with the arguments. 1: a shape is negative, or their sum is not finite. 2: both are
+  /// 0. 3, 4: x, y is not in [0, 1]. 5: x + y is not 1. 6: x and a are 0. 7: y and b are 0. Then w is 0, and
+  /// so is w1 except for 6.
   int ierr;
 };
 

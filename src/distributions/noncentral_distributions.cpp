@@ -25,7 +25,10 @@ struct GammaTerms {
   [[nodiscard]] Tails tails(double a) const { return cumgam(x, a); }
 
   /// T(a) - T(a + 1).
-  [[nodiscard]] double drop(double a) const { return std::isinf(x) ? 0 : rcomp(a, x) / a; }
+  [[nodiscard]] double drop(double a) const {
+    if (a == 0) return std::exp(-x);
+    return std::isinf(x) ? 0 : rcomp(a, x) / a;
+  }
 
   /// drop(a + 1)/drop(a).
   [[nodiscard]] double drop_ratio(double a) const { return x / (a + 1); }

@@ -35,7 +35,8 @@ struct NoncentralFQuantities {
 };
 
 /// The tails at `f`: 0 and 1 for f <= 0, the central ones for pnonc < 1e-10, and `error_value` for pnonc
-/// above 1e10. With f > 0, degrees of freedom below 1 are a fatal stop.
+/// above 1e10 or where `beta_inc` fails, as with infinite degrees of freedom.
+/// With f > 0, degrees of freedom below 1 are a fatal stop.
 [[nodiscard]] Tails cumfnc(double f, double dfn, double dfd, double pnonc);
 
 /// Computes by `which`: 1 P and Q; 2 F, in [0, 1e30]; 3 DFN; 4 DFD; both in [1, 1e30], with the bound 0 below

@@ -2,13 +2,25 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "distributions/beta_distribution.hpp"
+#include "distributions/gamma_kernels.hpp"
 #include "distributions/normal_distribution.hpp"
 #include "distributions/polynomial.hpp"
 
 namespace vantorix::distributions {
 namespace {
+
+/// P(|T| > |t|) and its complement.
+Tails outside_and_inside(double t, double df) {
+  const double tt = t * t;
+  const double xx = df / (df + tt);
+  const double a = df / 2;
+  if (!(xx < std::numeric_limits<double>::min())) return cumbet(xx, tt / (df + tt), a, 0.5);
+  // xx has underflowed, but xx^a need not: the first term of the ratio's series, by logarithms.
+  return from_lower(std::exp(a * (std::log(df) - 2 * std::log(std::abs(t))) - beta_log(a, 0.5)) / a);
+}
 
 double search_t(DriverCall& call, const StudentQuantities& v) {
   constexpr double inf = 1e30;
@@ -26,8 +38,7 @@ double search_t(DriverCall& call, const StudentQuantities& v) {
 
 Tails cumt(double t, double df) {
   if (std::isinf(df)) return error_value;
-  const double tt = t * t;
-  const auto [outside, inside] = cumbet(df / (df + tt), tt / (df + tt), df / 2, 0.5);
+  const auto [outside, inside] = outside_and_inside(t, df);
   const Tails at_negative_t{outside / 2, inside + outside / 2};
   return t <= 0 ? at_negative_t : exchanged(at_negative_t);
 }

@@ -14,8 +14,7 @@ struct StudentQuantities {
   double df = 0;  ///< The degrees of freedom, above 0.
 };
 
-/// The tails at `t` with df > 0 degrees of freedom. The smaller is 0 where t² overflows.
-/// An infinite `df` gives `error_value`.
+/// The tails at `t` with df > 0 degrees of freedom. An infinite `df` gives `error_value`.
 [[nodiscard]] Tails cumt(double t, double df);
 
 /// A start value for the quantile at `p`, with q = 1 - p: the Cornish-Fisher expansion to order 1/df^4.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vantorix::distributions {
 namespace {
@@ -55,7 +56,7 @@ SearchState ZeroFinder::advance() {
     reference = b_.x;
   }
   const double tol = 0.5 * std::max(tolerances_.abstol, tolerances_.reltol * std::abs(reference));
-  const double mb = (c_.x + b_.x) * 0.5 - b_.x;
+  const double mb = std::midpoint(b_.x, c_.x) - b_.x;
   if (!(std::abs(mb) > tol)) {
     const bool qrzero = (c_.f >= 0 && b_.f <= 0) || (c_.f < 0 && b_.f >= 0);
     return {qrzero ? SearchStatus::found : SearchStatus::no_zero, x_};

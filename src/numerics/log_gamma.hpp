@@ -4,6 +4,7 @@
 namespace vantorix::numerics {
 
 /// ln Γ(xx) for xx > 0 by a six-term Lanczos series, within about 3e-10. The argument is not checked.
+/// It works from xx - 1, so a tiny `xx` loses digits, and at 1e-17 the result is infinite.
 [[nodiscard]] double dlngam(double xx);
 
 /// `dlngam`, under the name by which the incomplete gamma ratio knows it.

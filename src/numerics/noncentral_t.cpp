@@ -34,13 +34,26 @@ double soper_reduction(double x, double cx, double p, double q, double beta) {
   return not_a_number;
 }
 
-/// P(0 < T <= t) at x = t² / (t² + df): beta ratios of odd and of even order under Poisson weights.
-CheckedProbability twin_series(double x, double df, double del) {
+/// The same at any `x`, from the end that is on its side of the mean.
+double beta_ratio(double x, double cx, double p, double q, double beta) {
+  return p < (p + q) * x ? 1 - soper_reduction(cx, x, q, p, beta) : soper_reduction(x, cx, p, q, beta);
+}
+
+/// P(0 < T <= |t|): beta ratios of odd and of even order under Poisson weights.
+CheckedProbability twin_series(double t, double df, double del) {
   // Single precision on purpose: √(2/π) and ln √π.
   constexpr float r2pi = 0.7978846f;
   constexpr float alnrpi = 0.5723649f;
   constexpr double errmax = 1e-9;
   constexpr int itrmax = 10000;
+
+  // Beyond this the two log-gammas of `albeta` cancel to fewer than eight digits.
+  if (df > 1e7 && t != 0) return {0, 1};
+  const double x = std::isinf(t * t) ? 1 : t * t / (t * t + df);
+  if (x == 0) return {0, 0};
+  // Not 1 - x, which far out has no digits left, while its power of df/2 may still be large.
+  const double cx = df / (t * t + df);
+  if (cx < uflow && df < 0.1 && std::isfinite(t)) return {0, 1};
 
   const double lambda = del * del;
   double p = 0.5 * std::exp(-0.5 * lambda);
@@ -50,11 +63,11 @@ CheckedProbability twin_series(double x, double df, double del) {
   double s = 0.5 - p;
   double a = 0.5;
   const double b = 0.5 * df;
-  const double rxb = std::pow(1 - x, b);
+  const double rxb = std::pow(cx, b);
   // Likewise the steps between the ratios, which matter once the weights reach to where the ratios fall.
-  if (rxb < uflow && lambda * (1 - x) > b * x) return {0, 1};
+  if (rxb < uflow && lambda * cx > b * x) return {0, 1};
   const double albeta = alnrpi + alngam(b).value - alngam(a + b).value;
-  double xodd = betain(x, a, b, albeta).value;
+  double xodd = beta_ratio(x, cx, a, b, albeta);
   double godd = 2 * rxb * std::sqrt(x) * std::exp(-albeta);
   double xeven = 1 - rxb;
   double geven = b * x * rxb;
@@ -82,8 +95,7 @@ CheckedProbability tnc(double t, double df, double delta) {
   if (std::isnan(t) || std::isnan(delta) || !std::isfinite(df)) return {not_a_number, 1};
   const bool negdel = t < 0;
   const double del = negdel ? -delta : delta;
-  const double x = std::isinf(t * t) ? 1 : t * t / (t * t + df);
-  const CheckedProbability series = x > 0 ? twin_series(x, df, del) : CheckedProbability{0, 0};
+  const CheckedProbability series = twin_series(t, df, del);
   if (series.ifault != 0) return series;
   const double sum = series.value + alnorm(del, true);
   return {negdel ? 1 - sum : sum, 0};
@@ -93,8 +105,7 @@ CheckedProbability betain(double x, double p, double q, double beta) {
   if (!(p > 0 && q > 0 && std::isfinite(p + q))) return {x, 1};
   if (!(x >= 0 && x <= 1)) return {x, 2};
   if (x == 0 || x == 1) return {x, 0};
-  const double ratio =
-      p < (p + q) * x ? 1 - soper_reduction(1 - x, x, q, p, beta) : soper_reduction(x, 1 - x, p, q, beta);
+  const double ratio = beta_ratio(x, 1 - x, p, q, beta);
   return {ratio, std::isfinite(ratio) ? 0 : 3};
 }
 

@@ -11,8 +11,9 @@ struct CheckedProbability {
 
 /// P(T <= t) with `df` degrees of freedom and non-centrality `delta`, by Lenth's twin series (AS 243), within
 /// about 3e-8. `ifault` is 2 for df <= 0. It is 1 where the series cannot give the value: it needs 10000
-/// terms, it underflows at the start (|delta| above 37.6, or above 26 with a large `t` and `df`), `df` is
-/// infinite, or an argument is NaN.
+/// terms, it underflows at the start (|delta| above 37.6, or above 26 with a large `t` and `df`), t²/df
+/// overflows at a `df` below 0.1, or an argument is NaN. The limit on the terms of `betain` can make it
+/// refuse from a `df` of some millions, and below 1e-6; above 1e7 it refuses every `t` but 0.
 [[nodiscard]] CheckedProbability tnc(double t, double df, double delta);
 
 /// The incomplete beta ratio I_x(p, q), given `beta` = ln B(p, q), by Soper's reduction (AS 63). `ifault` is

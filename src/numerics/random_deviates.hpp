@@ -16,6 +16,7 @@ namespace vantorix::numerics {
 
 /// `n` gamma deviates of shape `gamma`, by rejection from the Wilson-Hilferty transform. A count that is not
 /// positive, or a shape that is not above 1/3, prints its lines and gives none.
+/// Below a shape of about 0.6 the deviates are biased: at 0.34 their mean is 0.3357.
 [[nodiscard]] std::vector<float> gamran(int n, float gamma, int& iseed);
 
 /// Sets the seed that `drngam` and `drnorms` share.

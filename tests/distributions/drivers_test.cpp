@@ -43,7 +43,7 @@ void for_each_driver(Test test) {
   using C = ChiSquareQuantities;
   run(cdfchi, "CDFCHI", {{0, 0, 0.5, 3}, {0, 0, 200, 90}}, {{&C::x, "X", 2}, {&C::df, "DF", 3}});
   using H = NoncentralChiSquareQuantities;
-  run(cdfchn, "CDFCHN", {{0, 0, 10, 2, 100}, {0, 0, 12, 4, 3}},
+  run(cdfchn, "CDFCHN", {{0, 0, 10, 2, 100}, {0, 0, 12, 4, 3}, {0, 0, 2000, 2000, 2}},
       {{&H::x, "X", 2}, {&H::df, "DF", 3}, {&H::pnonc, "PNONC", 4}});
   using F = FQuantities;
   run(cdff, "CDFF", {{0, 0, 0.3, 4, 9}, {0, 0, 4, 3, 12}},
@@ -209,8 +209,17 @@ TEST(Drivers, StatusesAndBounds) {
       {cdfchn(1, {.x = 1e30, .df = 1e30, .pnonc = 1}), 10, 0},
       {cdfchn(1, {.x = 1e20, .df = 1, .pnonc = 1e20}), 10, 0},
       {cdft(1, {.t = 1, .df = INFINITY}), 10, 0},
+      {cdff(1, {.f = 1, .dfn = INFINITY, .dfd = 3}), 10, 0},
+      {cdffnc(1, {.f = 1, .dfn = INFINITY, .dfd = 3, .pnonc = 2}), 10, 0},
   };
   for (const StatusCase& c : cases) EXPECT_EQ(c.actual, c.expected) << "line " << c.line;
+}
+
+TEST(Drivers, ASearchEndsAlsoWhereTheSumOfItsEndsOverflows) {
+  // Every trial succeeds, so P jumps from 0 to 1 at S = XN.
+  const auto found = cdfbin(2, {.p = 0.3, .q = 0.7, .xn = 1.7e308, .pr = 1, .ompr = 0});
+  EXPECT_EQ(found.status, 0);
+  EXPECT_LE(relative_error(found.s, 1.7e308), tol);
 }
 
 TEST(Drivers, MessagesOfSumsAndExhaustedSearches) {

@@ -42,6 +42,12 @@ TEST(Workers, KeepTheDigitsOfASmallUpperTail) {
   EXPECT_LE(relative_error(cumbin(59, 60, 0.5, 0.5).ccum, 0x1p-60), 1e-12);
 }
 
+TEST(Workers, SurviveAnIntermediateThatOverflows) {
+  // In turn t² and dfn f. The values are from 30-digit arithmetic.
+  EXPECT_LE(relative_error(cumt(-1e155, 0.01).cum, 0.0136765776174365), 1e-12);
+  EXPECT_LE(relative_error(cumf(2, 1e308, 3).cum, 0.682270330336213), 1e-12);
+}
+
 TEST(Workers, TheFDistributionIsChiSquareAtTheEndOfASearchRange) {
   // A shape of 1e300 puts terms of some thousands into the exponents, whose rounding costs three digits.
   for (const double df : {1.0, 7.0, 30.0, 100.0, 500.0}) {

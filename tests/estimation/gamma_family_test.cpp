@@ -68,6 +68,9 @@ TEST(TruncatedGamma, MatchesTheExponentialDistributionInsideItsInterval) {
     return fp_g3_mom_trc(m2p({0.1, 0.25, g}), tl, tu, static_cast<int>(k));
   };
   expect_table("pearson", reference::exact_moments, moment, Error::mixed, 1e-10);
+  // And these, next to the bound, if expanded about the mean. The values are from 30-digit arithmetic.
+  EXPECT_NEAR(fp_g3_mom_tra({0, 1, 1}, 1e-6, 3) / 2.49999925e-19, 1, 1e-10);
+  EXPECT_NEAR(fp_g3_mom_trc({0, 0.2, 5}, 0.002, 0.003, 6) / 2.77455877973e-16, 1, 1e-10);
 }
 
 TEST(ShapeDerivatives, MatchIntegralsWhereATermCrossesZeroAndAtLargeShapes) {

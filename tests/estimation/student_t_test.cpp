@@ -18,6 +18,9 @@ TEST(NoncentralT, SeriesAndQuadratureMatchTheIntegral) {
   // Both rest on normal functions of seven digits.
   expect_table("series", reference::noncentral_t, fp_tnc_cdf, Error::absolute, 1e-7);
   expect_table("quadrature", reference::noncentral_t, fp_noncentral_t_cdf, Error::absolute, 1e-7);
+  // This is Φ(1/2), less about 0.13/df.
+  for (const double df : {1.5e6, 1e17, 1e308})
+    EXPECT_NEAR(fp_noncentral_t_cdf(1, df, 0.5), 0.69146246, 2e-7) << df;
 }
 
 TEST(NoncentralT, QuantilesAreFoundFarBeyondTen) {
@@ -39,11 +42,17 @@ TEST(Beta, PowersAreACaseOfIt) {
 }
 
 TEST(Wrappers, ReportAFailureAndGoOn) {
-  const auto last_line = [](auto action) { return test::printed_by(action).back(); };
+  const auto last_line = [](auto action) {
+    const test::Lines lines = test::printed_by(action);
+    return lines.empty() ? "" : lines.back();
+  };
   EXPECT_EQ(last_line([] { EXPECT_EQ(fp_b_icdf(0.5, 0, 1), 0); }), "  ERROR IN CDFBET/FP_B_ICDF          -6");
   EXPECT_EQ(last_line([] { EXPECT_EQ(fp_b_cdf(0.5, 1, 0), 0); }), "  ERROR IN CDFBET/FP_B_CDF          -7");
   EXPECT_EQ(last_line([] { EXPECT_EQ(fp_t_icdf(0.5, -1), 0); }), "  ERROR IN CDFT/FP_T_CDF2          -5");
-  EXPECT_TRUE(last_line([] { EXPECT_EQ(fp_tnc_icdf(2, 5, 0), 0); }).starts_with(" ERROR IN FP_TNC_ICDF"));
+  for (const double p : {0, 1, 2}) {
+    EXPECT_TRUE(last_line([&] { EXPECT_EQ(fp_tnc_icdf(p, 5, 0), 0); }).starts_with(" ERROR IN FP_TNC_ICDF"))
+        << p;
+  }
   // The series underflows here; the true value is 0.441.
   EXPECT_TRUE(last_line([] {
                 EXPECT_NEAR(fp_tnc_cdf(40, 10, 40), 0.441, 0.02);

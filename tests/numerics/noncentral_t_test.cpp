@@ -17,6 +17,8 @@ TEST(NoncentralT, HasTheAccuracyOfItsSinglePrecisionConstants) {
   expect_table("tnc", reference::noncentral_t, probability, Error::absolute, 3e-8);
   EXPECT_NEAR(probability(infinity, 5, 1), 1, 3e-8);
   EXPECT_NEAR(probability(-1e200, 5, 1), 0, 3e-8);
+  // t²/(t² + df) rounds to 1 here. The value is from 30-digit arithmetic.
+  EXPECT_NEAR(probability(1e9, 0.1, 0), 0.9474549317, 3e-8);
 }
 
 TEST(NoncentralT, OwnsUpWhereTheSeriesCannotGiveTheValue) {
@@ -27,7 +29,7 @@ TEST(NoncentralT, OwnsUpWhereTheSeriesCannotGiveTheValue) {
   // The first weight is 0 in the first case, and has one digit left in the second.
   for (const CheckedProbability& result :
        {tnc(40, 10, 40), tnc(38.5, 10, 38.5), tnc(1, 10, -infinity), tnc(NAN, 10, 1), tnc(1, NAN, 1),
-        tnc(1, 10, NAN), tnc(1, infinity, 1)}) {
+        tnc(1, 10, NAN), tnc(1, infinity, 1), tnc(1, 1e14, 0), tnc(3, 1e17, -1), tnc(1e200, 0.01, 0)}) {
     EXPECT_EQ(result.ifault, 1);
   }
 }

@@ -1,5 +1,6 @@
 // First and second derivatives of the gamma distribution function, as a censored likelihood needs them.
-// Those by the shape are integrals, good to about 1e-5. The program itself uses none of these.
+// Those by the shape are integrals, good to about 1e-5. For the second by the shape that error is absolute,
+// not relative, so a small one may have no digits. The program itself uses none of these.
 #pragma once
 
 #include <array>

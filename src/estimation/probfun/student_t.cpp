@@ -1,10 +1,12 @@
 #include "estimation/probfun/student_t.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "distributions/elementary_kernels.hpp"
+#include "distributions/incomplete_gamma.hpp"
 #include "distributions/student_t_distribution.hpp"
-#include "estimation/probfun/gamma.hpp"
 #include "estimation/probfun/normal.hpp"
 #include "numerics/infinite_quadrature.hpp"
 #include "numerics/noncentral_t.hpp"
@@ -40,7 +42,7 @@ double fp_tnc_cdf(double tp, double nu, double delta) {
 double fp_tnc_icdf(double p, double nu, double delta) {
   constexpr double re = 1e-8;
   constexpr double ae = 1e-8;
-  // Further out the series cannot tell t²/(t² + nu) from 1, and a change of sign would only be rounding.
+  // Further out the tails are so flat that a change of sign might only be the error of the series.
   constexpr double widest = 1e6;
   const auto ftncinv = [&](double tp) { return fp_tnc_cdf(tp, nu, delta) - p; };
 
@@ -48,7 +50,9 @@ double fp_tnc_icdf(double p, double nu, double delta) {
   double c = 10;
   while (c < widest && ftncinv(c) < 0) b = std::exchange(c, 10 * c);
   while (b > -widest && ftncinv(b) > 0) c = std::exchange(b, 10 * b);
-  const numerics::Zero zero = numerics::dzeroin(ftncinv, b, c, re, ae);
+  numerics::Zero zero = numerics::dzeroin(ftncinv, b, c, re, ae);
+  // These have no quantile, though a tail that rounds to nothing seems to meet them.
+  if (p == 0 || p == 1) zero.iflag = ZeroOutcome::no_sign_change;
   if (zero.iflag == ZeroOutcome::converged || zero.iflag == ZeroOutcome::exact_zero) return zero.b;
   console().write_free("ERROR IN FP_TNC_ICDF", static_cast<int>(zero.iflag), p, nu, delta);
   return 0;
@@ -63,10 +67,16 @@ double fp_tnc_icdf_old(double p, double nu, double delta) {
 }
 
 double fp_noncentral_t_cdf(double x, double df, double ncp) {
-  const auto fnct01 = [&](double s2) {
-    return fp_g2_pdf(s2, {df / 2, 2 / df}) * fp_z_cdf(std::sqrt(s2) * x - ncp);
+  // The density of s² = χ²/df narrows to a spike as df grows. That of z = √alpha·ln s² keeps its width.
+  const double alpha = std::min(df, 1e300) / 2;
+  const double peak = distributions::rcomp(alpha, alpha) / std::sqrt(alpha);
+  const auto fnct01 = [&](double z) {
+    const double u = z / std::sqrt(alpha);
+    const double fall = std::abs(u) < 1 ? distributions::rlog1(std::expm1(u)) : std::expm1(u) - u;
+    const double density = peak * std::exp(-alpha * fall);
+    return density == 0 ? 0 : density * fp_z_cdf(std::exp(u / 2) * x - ncp);
   };
-  return numerics::dqagi(fnct01, 0, numerics::InfiniteRange::above_bound, 1e-10, 1e-10, 40000).result;
+  return numerics::dqagi(fnct01, 0, numerics::InfiniteRange::whole_line, 1e-10, 1e-10, 40000).result;
 }
 
 double fp_t_cdf(double t, double df) { return student(1, {.t = t, .df = df}).p; }

@@ -10,13 +10,15 @@ inline constexpr double tnc_series_limit = 20;
 /// be infinite. If the series fails, it prints a line and gives the approximation.
 [[nodiscard]] double fp_tnc_cdf(double tp, double nu, double delta);
 
-/// The quantile of `fp_tnc_cdf`, to about 1e-8. If there is none, it prints a line and gives 0.
+/// The quantile of `fp_tnc_cdf`, to about 1e-8. If there is none, as at p = 0 or 1, it prints a line and
+/// gives 0.
 [[nodiscard]] double fp_tnc_icdf(double p, double nu, double delta);
 
 /// `fp_tnc_icdf`, but above 20 degrees of freedom by the closed inverse of the approximation.
 [[nodiscard]] double fp_tnc_icdf_old(double p, double nu, double delta);
 
-/// P(T <= x) by quadrature over the chi-square variable: slow, and good to 1e-7 at any `df`.
+/// P(T <= x) by quadrature over the chi-square variable: slow, and good to 1e-7 at any `df` from 1e-4 up. Far
+/// below that it can miss the mass unawares.
 [[nodiscard]] double fp_noncentral_t_cdf(double x, double df, double ncp);
 
 /// Student's distribution function. A failure is printed, and gives 0.

@@ -60,6 +60,15 @@ double fp_g3_mom_trco(const Parameters& parms, double x_off, double tl, double t
   if (report_point_mass(parms.beta)) return power(parms.tau - x_off, k);
   const Moments m = p2m(parms);
   const double sd = m.sd();
+  // An expansion cancels the more, the further its centre lies from the offset. The bound serves as the
+  // centre unless the mean is clearly nearer.
+  if (std::abs(parms.tau - x_off) < std::abs(m.mean - x_off) + sd) {
+    std::vector<double> about_bound;
+    for (int j = 0; j <= k; ++j) {
+      about_bound.push_back(fp_g2_mom_trc({parms.alpha, parms.beta}, tl - parms.tau, tu - parms.tau, j));
+    }
+    return transformed_moments(std::move(about_bound), parms.tau - x_off, 1).back();
+  }
   return transformed_moments(StandardPearson(m.skew).moments((tl - m.mean) / sd, (tu - m.mean) / sd, k),
                              m.mean - x_off, sd)
       .back();
