@@ -50,6 +50,30 @@ TEST(Report, AGapInTheYearsBreaksARunOfLikeRows) {
   EXPECT_EQ(years, (std::vector{4, 7, 9, 12, 13}));
 }
 
+TEST(Report, ARecordWithGapsCountsItsYearsAndBeginsWithTheFirstThatIsCovered) {
+  // Of the years 1 to 12, a history covers 3 to 5 and the gauge 8 to 11.
+  const std::string specification =
+      "BEGYEAR 1\nENDYEAR 12\nHISTPERIOD 30\nTHRESHOLD 3 5 900 1e20\nTHRESHOLD 8 11 0 1e20\nLOMETHOD NONE";
+  const std::string data = "Q 4 1500\nQ 8 100\nQ 9 200\nQ 10 400\nQ 11 300\nQ 13 250";
+  const std::tuple<decltype(&write_head), const char*, int> cases[] = {
+      {write_head, "Period Begins", 3},
+      {write_head, "Period Ends", 12},
+      {write_head, "Length of Historical Period", 12},
+      {write_head, "Total No. of Observations", 7},
+      {write_head, "Years Without Information", 5},
+      {write_head, "Number of Peaks", 5},
+      {write_head, "Peaks Not Used", 1},
+      {write_head, "Years of Historic Record", 30},
+      {write_head, "Number of Interval Peaks", 2},
+      {write_csv, "Period Begins", 3},
+      {write_csv, "Period Ends", 12},
+  };
+  for (const auto& [write, label, number] : cases) {
+    const std::string line = lines_with(label, write, specification, data).at(0);
+    EXPECT_EQ(std::stoi(line.substr(line.size() - 9)), number) << line;
+  }
+}
+
 TEST(Csv, NegativeMomentsKeepTheirDigits) {
   for (const auto& [skew, field] :
        {std::pair{"-0.35", "-.35000    "}, {"-0.05", "-.50000E-01"}, {"0.05", ".50000E-01"}}) {

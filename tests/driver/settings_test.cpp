@@ -22,6 +22,7 @@ TEST_F(SettingsFile, KeywordsSetTheirValues) {
       {"GENMEAN 3", &Settings::mean_gen, 3},
       {"SDGEN 0.2", &Settings::sd_gen, 0.2},
       {"meanopt weighted\nMEANSD 0.5", &Settings::mean_mse, 0.25},
+      {"MEANOPT STATION\nGENMEAN 3\nMEANMSE 0.25", &Settings::mean_mse, 1e10},
       {"MEANSD 3\nMEANMSE 0.25", &Settings::mean_sd, 0.5},
       {"MEANOPT GENERAL/VAR\nMEANMSE 0.25", &Settings::mean_mse, 0.25},
       {"SDOPT GENERALIZED\nSDSD 0.5", &Settings::sd_mse, 0},
@@ -42,7 +43,8 @@ TEST_F(SettingsFile, KeywordsSetTheirValues) {
 TEST_F(SettingsFile, NamesPeriodsAndMethods) {
   const Settings settings = settings_of(
       "STATION Big Creek\nI 'my data/site.txt'\nBEGYEAR 1950\nENDYEAR 2000\nHISTPERIOD 40\nCLT 0\n"
-      "LOMETHOD wrong\nLOMETHOD fixed\nA_S_SKEW_OPT EMAX\nTHRESHOLD 1 2 3 4\nPCPT_THRESH 5 6 7\n");
+      "LOMETHOD wrong\nLOMETHOD fixed\nA_S_SKEW_OPT EMAX\nTHRESHOLD 1 2 3 4\nPCPT_THRESH 5 6 7\n"
+      "THRESHOLD 1 2 3 8\nTHRESHOLD 5 6 7\n");
   EXPECT_EQ(settings.station, std::string(35, ' ') + "Big Creek" + std::string(36, ' '));
   EXPECT_EQ(settings.data_filename, "my data/site.txt");
   EXPECT_EQ(settings.hist_period, 51);
@@ -51,6 +53,7 @@ TEST_F(SettingsFile, NamesPeriodsAndMethods) {
   EXPECT_EQ(settings.at_site_std, estimation::SkewMseMethod::ema);
   EXPECT_EQ(settings.at_site_word, "EMAX");
   EXPECT_EQ(settings.thresholds.at(1).tu_in, 4);
+  EXPECT_EQ(settings.thresholds.at(3).tu_in, 8);
 }
 
 TEST_F(SettingsFile, OnlyACapitalYesAsksForTheCsvFile) {

@@ -52,9 +52,9 @@ TEST(YearTable, AYearGetsItsBoundsThresholdAndType) {
 TEST(YearTable, CountsEveryLineAndDropsUncoveredYears) {
   const test::ConsoleCapture console;
   const YearTable table = table_of("ENDYEAR 1953\nTHRESHOLD 1951 1953 0 1e20\nTHRESHOLD 1952 1952 1e99 1e99",
-                                   "Q 1890 1\nQ 1950 5\nQ 1951 10\nQ 1951 100\nQ 1953 7");
+                                   "Q 1890 1\nQ 1950 5\nQ 1951 10\nQ 1951 100\nQ 1953 7\nQ 1954 9");
   const auto [n_peaks, n_not_used, n_sys, n_historic] = table.counts;
-  EXPECT_EQ(std::tuple(n_peaks, n_not_used, n_sys, n_historic), std::tuple(4, 1, 3, 1));
+  EXPECT_EQ(std::tuple(n_peaks, n_not_used, n_sys, n_historic), std::tuple(4, 2, 3, 1));
   ASSERT_EQ(table.labels.size(), 2U);
   EXPECT_EQ(table.labels[1].wy, 1953);
   EXPECT_EQ(table.labels[0].q_obs, 10);
@@ -73,6 +73,17 @@ TEST(YearTable, TheLeftTailIsCensoredOnlyWithFourFlowsAboveIt) {
     EXPECT_EQ(table.lqclt, lqclt);
     EXPECT_EQ(table.observations.back().qu, std::max(lqclt, 1.0));
   }
+}
+
+TEST(YearTable, AnIntervalRanksInTheLeftTailByItsUpperBound) {
+  const test::ConsoleCapture console;
+  // The median of the nine upper bounds is 1e5; that of the lower bounds would be 1e4.
+  const YearTable table = table_of("ENDYEAR 1958\nTHRESHOLD 1950 1958 0 1e20\nCLT 50",
+                                   "QINT 1950 1 1e9\nQ 1951 1e1\nQ 1952 1e2\nQ 1953 1e3\nQ 1954 1e4\nQ 1955 "
+                                   "1e5\nQ 1956 1e6\nQ 1957 1e7\nQ 1958 1e8");
+  EXPECT_EQ(table.lqclt, 5);
+  const estimation::Observation row = table.observations.at(0);
+  EXPECT_EQ(std::tuple(row.ql, row.qu, row.tl), std::tuple(0, 9, 5));
 }
 
 TEST(YearTable, AnInvertedPairStopsTheRunOnlyWhenItIsUsed) {

@@ -55,6 +55,9 @@ TEST(AtSiteMse, EachMethodForTheSkew) {
        {std::tuple{10, 0.0, 0.468}, {50, 0.9, 0.177}, {50, -1.0, 0.202}, {100, 2.0, 0.339}}) {
     EXPECT_NEAR(mseg(n, g), mse, 6e-4);
   }
+  // Its formula, by hand, on either side of the break at 1.5.
+  EXPECT_NEAR(mseg(100, 1.49), std::pow(10, -0.073 - 0.5526), 1e-7);
+  EXPECT_NEAR(mseg(100, -1.51), std::pow(10, -0.067 - 0.55), 1e-7);
   const Moments m{3, 0.09, 0.6};
   EXPECT_NEAR(mseg_all(complete, m, SkewMseMethod::ema), textbook_covariance(m)(2, 2), 1e-9);
   EXPECT_NEAR(mseg_all(complete, m, SkewMseMethod::adjusted_ema), mseg(50, 0.6), 1e-9);

@@ -55,6 +55,20 @@ TEST(Emafit, TheUnitOfDischargeDoesNotMatter) {
   }
 }
 
+TEST(Emafit, OneOutlierOfTheMultipleTestBringsTheBulletinsSkewMse) {
+  const Record one_low = gauged(joined(twenty_peaks, {40}));
+  const std::tuple<Record, LowOutlierMethod, int, SkewMseMethod> cases[] = {
+      {gauged(twenty_peaks), LowOutlierMethod::multiple_grubbs_beck, 0, at_site_default},
+      {one_low, LowOutlierMethod::multiple_grubbs_beck, 1, SkewMseMethod::bulletin_17b},
+      {one_low, LowOutlierMethod::grubbs_beck, 1, at_site_default},
+  };
+  for (const auto& [record, gbtype, nlow, method] : cases) {
+    const Analysis analysis = emafitpr(record, {}, {.gbtype = gbtype});
+    EXPECT_EQ(analysis.low_outliers.passes[0].nlow, nlow);
+    EXPECT_EQ(analysis.options.at_site_std, method);
+  }
+}
+
 TEST(Emafit, LimitsSurviveATinyVarianceAndAShortRecordAndNeverFall) {
   const test::ConsoleCapture console;
   for (const Record& record : {gauged({1000, 1001, 1003, 1002, 1007, 1001}), gauged({120, 340, 150})}) {

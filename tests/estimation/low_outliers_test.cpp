@@ -19,6 +19,8 @@ TEST(MultipleGrubbsBeck, CountsOutwardAtOnePercentAndOnAtTen) {
       {{0.2, 0.05, 0.5}, 0},         {{0.1, 0.01}, 0},        {{}, 0}};
   for (const auto& [p_values, count] : cases) EXPECT_EQ(count_low_outliers(p_values), count);
   EXPECT_EQ(mgbt(joined(twenty_peaks, {3, 5})), 2);
+  // The last p-value of the lower half counts too.
+  EXPECT_EQ(mgbt(std::vector<double>{5, 6, 7, 8, 9, 1000, 1010, 1020, 1030, 1040}), 5);
 }
 
 TEST(MultipleGrubbsBeck, ThePiecewiseQuadratureGivesThePlainIntegral) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "program/files.hpp"
+#include "support/console_capture.hpp"
+#include "support/in_memory.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -19,6 +21,23 @@ TEST(FuzzCases, EndInASoundReportOrInOneOfTheTwoFailures) {
     ++cases;
   }
   EXPECT_GT(cases, 0);
+}
+
+TEST(FuzzCases, StopForTheReasonThatTheyAreNamedFor) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"errors-cannot-be-computed", "The errors of the moments cannot be computed"},
+      {"intervals-all-above-the-threshold", "Every flow lies above its upper threshold"},
+      {"limits-cannot-be-computed", "The confidence limits cannot be computed"},
+      {"peaks-all-above-the-threshold", "Every flow lies above its upper threshold"},
+      {"plotting-constant-above-one", "A plotting position is no probability"},
+  };
+  for (const auto& [name, message] : cases) {
+    const std::string text = test::contents(test::project_root / "fuzz/cases" / name);
+    const std::size_t mark = text.find('@');
+    const test::Lines lines =
+        test::fatal_stop_lines([&] { test::station_of(text.substr(0, mark), text.substr(mark + 1)); });
+    EXPECT_TRUE(test::contains(lines.back(), message)) << name << ": " << lines.back();
+  }
 }
 
 }  // namespace

@@ -62,10 +62,11 @@ TEST_P(ReferenceStation, MatchesAnIndependentComputation) {
 }
 
 // 106 fixes both deviation and skew; 132 has a long history at a skew near zero; 37 has an upper threshold,
-// and 24 a gage base. The slow one, with 10000 historical years, takes thousands of steps.
+// and 24 a gage base. Of the slow ones, 6 has limits that are not monotone at the row of the mean annual
+// flood, and 29 takes thousands of steps over its 10000 historical years.
 INSTANTIATE_TEST_SUITE_P(Made, ReferenceStation,
                          testing::Values("made1x24", "made1x37", "made1x39", "made1x90", "made1x102",
-                                         "made1x106", "made1x116", "made1x132", "slow1x29"),
+                                         "made1x106", "made1x116", "made1x132", "slow1x6", "slow1x29"),
                          [](const auto& station) { return station.param; });
 
 }  // namespace

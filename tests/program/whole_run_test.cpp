@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "driver/run.hpp"
 #include "program/files.hpp"
 #include "support/console_capture.hpp"
 
@@ -173,6 +176,7 @@ TEST_F(WholeRun, EachFailureHasItsStatusAndMessage) {
   put("empty.cmd", "");
   put("missing.spc", specification + "I missing.spc\nQ 2001 5\nQ 2002\n");
   put("inverted.spc", specification + "THRESHOLD 2002 2002 9 5\n");
+  put("dry.spc", specification + "I dry.spc\nQ 2001 0\nQ 2002 0\nQ 2003 0\nQ 2004 0\n");
   put(".spc", specification);
   put(std::string(78, 'n'), specification);
   fs::create_directories(folder / "folder.cmd/inside");
@@ -193,6 +197,13 @@ TEST_F(WholeRun, EachFailureHasItsStatusAndMessage) {
       {"vantorix site.spc >/dev/full", 2, "cannot write standard output"},
       // Room for the console's lines, but not for the report.
       {"ulimit -f 4; vantorix site.spc", 2, "cannot write site.out"},
+      // Room for all but the last bytes, which are written when the file is closed; also after a fatal stop.
+      {"rm site*.out; vantorix site.spc >/dev/null; ulimit -f $((($(wc -c <site.out) - 1) / 512)); vantorix "
+       "site.spc",
+       2, "cannot write site1.out"},
+      {"ulimit -f 1; vantorix dry.spc >/dev/null", 2, "cannot write dry.out"},
+      // A pipe whose only reader has gone.
+      {"mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; vantorix site.spc >&4", 2, "cannot write standard output"},
   };
   for (const auto& [command, status, message] : cases) {
     EXPECT_EQ(run(command), status) << command;
@@ -200,6 +211,25 @@ TEST_F(WholeRun, EachFailureHasItsStatusAndMessage) {
     EXPECT_EQ(errors.starts_with("vantorix: src/"), status == 2) << errors;
     EXPECT_FALSE(contains(console, "Normal Termination")) << command;
   }
+}
+
+TEST_F(WholeRun, ACsvFileThatFailsOnlyWhenItIsClosedIsARunError) {
+  // A size limit would hit the larger report first. So when the report asks for the time, a full device takes
+  // the place of the open CSV file.
+  const auto fill_the_disk = [&] {
+    const int full = open("/dev/full", O_WRONLY);
+    for (int descriptor = 0; descriptor < full + 8; ++descriptor) {
+      std::error_code not_open;
+      if (fs::equivalent("/dev/fd/" + std::to_string(descriptor), folder / "site.csv", not_open))
+        dup2(full, descriptor);
+    }
+    close(full);
+    return std::nullopt;
+  };
+  put("site.spc", specification + "I " + (folder / "site.dat").string());
+  const std::string message =
+      test::run_error_message([&] { driver::vantorix((folder / "site.spc").string(), fill_the_disk); });
+  EXPECT_TRUE(contains(message, "cannot write " + (folder / "site.csv").string())) << message;
 }
 
 }  // namespace
