@@ -1,5 +1,5 @@
-// Takes any bytes through both input files to the report and the CSV file. The bytes before the first '@'
-// are the specification file and those after it the data file; without one, they serve as both.
+// Takes any bytes through both input files to the report and the CSV file. `station_of_case` says how they
+// are split between the two.
 //
 // A case may end in a fatal stop or a run error. Any other exception is a finding, and so is a report
 // of numbers that cannot be right.
@@ -43,8 +43,7 @@ void require_sound_results(const driver::Station& station) {
 void run_case(const std::string& bytes) {
   const test::ConsoleCapture console;
   numerics::reset_error_messages();
-  const std::size_t mark = bytes.find('@');
-  const driver::Station station = test::station_of(bytes.substr(0, mark), bytes.substr(mark + 1));
+  const driver::Station station = test::station_of_case(bytes);
   runtime::StringWriter report;
   driver::write_report(report, station, [] { return std::nullopt; });
   driver::write_csv(report, station);

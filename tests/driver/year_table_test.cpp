@@ -79,8 +79,8 @@ TEST(YearTable, AnIntervalRanksInTheLeftTailByItsUpperBound) {
   const test::ConsoleCapture console;
   // The median of the nine upper bounds is 1e5; that of the lower bounds would be 1e4.
   const YearTable table = table_of("ENDYEAR 1958\nTHRESHOLD 1950 1958 0 1e20\nCLT 50",
-                                   "QINT 1950 1 1e9\nQ 1951 1e1\nQ 1952 1e2\nQ 1953 1e3\nQ 1954 1e4\nQ 1955 "
-                                   "1e5\nQ 1956 1e6\nQ 1957 1e7\nQ 1958 1e8");
+                                   "QINT 1950 1 1e9\nQ 1951 1e1\nQ 1952 1e2\nQ 1953 1e3\nQ 1954 1e4\n"
+                                   "Q 1955 1e5\nQ 1956 1e6\nQ 1957 1e7\nQ 1958 1e8");
   EXPECT_EQ(table.lqclt, 5);
   const estimation::Observation row = table.observations.at(0);
   EXPECT_EQ(std::tuple(row.ql, row.qu, row.tl), std::tuple(0, 9, 5));

@@ -33,9 +33,7 @@ TEST(FuzzCases, StopForTheReasonThatTheyAreNamedFor) {
   };
   for (const auto& [name, message] : cases) {
     const std::string text = test::contents(test::project_root / "fuzz/cases" / name);
-    const std::size_t mark = text.find('@');
-    const test::Lines lines =
-        test::fatal_stop_lines([&] { test::station_of(text.substr(0, mark), text.substr(mark + 1)); });
+    const test::Lines lines = test::fatal_stop_lines([&] { test::station_of_case(text); });
     EXPECT_TRUE(test::contains(lines.back(), message)) << name << ": " << lines.back();
   }
 }

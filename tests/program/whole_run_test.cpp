@@ -198,8 +198,8 @@ TEST_F(WholeRun, EachFailureHasItsStatusAndMessage) {
       // Room for the console's lines, but not for the report.
       {"ulimit -f 4; vantorix site.spc", 2, "cannot write site.out"},
       // Room for all but the last bytes, which are written when the file is closed; also after a fatal stop.
-      {"rm site*.out; vantorix site.spc >/dev/null; ulimit -f $((($(wc -c <site.out) - 1) / 512)); vantorix "
-       "site.spc",
+      {"rm site*.out; vantorix site.spc >/dev/null; "
+       "ulimit -f $((($(wc -c <site.out) - 1) / 512)); vantorix site.spc",
        2, "cannot write site1.out"},
       {"ulimit -f 1; vantorix dry.spc >/dev/null", 2, "cannot write dry.out"},
       // A pipe whose only reader has gone.

@@ -26,4 +26,11 @@ inline driver::Station station_of(const std::string& specification, const std::s
                                  driver::read_peaks(in_memory("site.dat", data)), warnings);
 }
 
+/// The station of a fuzz case: the bytes before the first '@' are the specification file and those after it
+/// the data file; without one, they serve as both.
+inline driver::Station station_of_case(const std::string& bytes) {
+  const std::size_t mark = bytes.find('@');
+  return station_of(bytes.substr(0, mark), bytes.substr(mark + 1));
+}
+
 }  // namespace vantorix::test
